@@ -9,11 +9,10 @@
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 #include "model/Form1.h"
+#include "support/Seed.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,14 +152,6 @@ std::string Mismatch(const char* page, const Panels& panels, Caption caption, Ex
             return std::string(page) + ": " + panels[i].first + " shows \"" + shown + "\", the state gives \"" +
                    texts[i] + "\"";
     return {};
-}
-
-// TIRAFON_SEED=<n> replays a run; otherwise every run explores a new one.
-inline std::uint64_t SeedForRun()
-{
-    if (const char* s = std::getenv("TIRAFON_SEED"))
-        return std::strtoull(s, nullptr, 0);
-    return std::random_device{}();
 }
 
 } // namespace PageInvariants
