@@ -17,9 +17,12 @@ constexpr int maxKeptDigits = 12;
 
 std::string scientific(double value, int digits, std::string_view separator)
 {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, std::max(digits, 0) + 11);
-    std::string text(buf, res.ptr);
+    // Sized for the caller's precision: "-d." and "e-308" around the decimals. A fixed buffer
+    // failed past 45 decimals and the text came out of memory never written.
+    const int precision = std::max(digits, 0) + 11;
+    std::string text(precision + 8, '\0');
+    auto res = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, precision);
+    text.resize(res.ptr - text.data());
     if (auto dot = text.find('.'); dot != std::string::npos)
         text.replace(dot, 1, separator);
     return text;
