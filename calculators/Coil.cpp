@@ -4,6 +4,7 @@
 #include "common/UStandard.h"
 
 #include <cmath>
+#include <exception>
 #include <string>
 
 double CorrectionFactor(double d, double l)
@@ -76,12 +77,39 @@ double CoilCalculator::CoilInductance(int n, double d, double l)
     return InductanceByCorrectionFactor(n, d, l);
 }
 
+namespace {
+
+void showStored(CoilCalculator& c)
+{
+    c.AnzPanel.SetCaption(std::to_string(c.Anz));
+    c.AbstPanel.SetCaption(FormatFixed(c.Abst / 100, 2) + "  mm");
+    c.LngPanel.SetCaption(FormatFixed(c.Lng, 0) + "  mm");
+    c.DiamPanel.SetCaption(FormatFixed(c.Diam, 0) + "  mm");
+}
+
+// A fault abandons the coupling where it happened, and what it stored before stays. On the way
+// out the panels of the stored values follow them, so that the page never shows a turns count,
+// pitch or length the coil no longer has (200 turns beside a slider at 2). The inductance panel
+// keeps the last inductance computed, Indukt, which the fault left unchanged.
+class StoredShownOnFault {
+public:
+    explicit StoredShownOnFault(CoilCalculator& c) : c_(c) {}
+    ~StoredShownOnFault()
+    {
+        if (std::uncaught_exceptions() > pending_)
+            showStored(c_);
+    }
+
+private:
+    CoilCalculator& c_;
+    int pending_ = std::uncaught_exceptions();
+};
+
+} // namespace
+
 void CoilCalculator::ShowCoil()
 {
-    AnzPanel.SetCaption(std::to_string(Anz));
-    AbstPanel.SetCaption(FormatFixed(Abst / 100, 2) + "  mm");
-    LngPanel.SetCaption(FormatFixed(Lng, 0) + "  mm");
-    DiamPanel.SetCaption(FormatFixed(Diam, 0) + "  mm");
+    showStored(*this);
     Indukt = Checked(CoilInductance(Anz, Diam, Lng));
     InduktPanel.SetCaption(FormatFixed(Indukt, 2) + "  uH");
 }
@@ -92,6 +120,7 @@ void CoilCalculator::ShowCoil()
 
 void CoilCalculator::CoupleFromAnz()
 {
+    const StoredShownOnFault onFault(*this);
     if (fixedLength()) {
         Abst = Checked(Divide(Lng * 100, Anz));
         AbstTrack.SetPosition(Round(Abst));
@@ -104,6 +133,7 @@ void CoilCalculator::CoupleFromAnz()
 
 void CoilCalculator::CoupleFromAbst()
 {
+    const StoredShownOnFault onFault(*this);
     if (fixedLength()) {
         Anz = Round(Divide(Lng * 100, Abst));
         AnzTrack.SetPosition(Anz);
@@ -116,6 +146,7 @@ void CoilCalculator::CoupleFromAbst()
 
 void CoilCalculator::CoupleFromLng()
 {
+    const StoredShownOnFault onFault(*this);
     if (fixedLength()) {
         Abst = Checked(Divide(Lng * 100, Anz));
         AbstTrack.SetPosition(Round(Abst));

@@ -50,7 +50,15 @@ TEST_P(CoilOverflow, EndsInAReportedOverflowNeverInNanOrInf)
     form.Deliver([&] { e.setup(form); });
     for (int i = 0; i < 400; ++i) {
         for (const auto& step : e.round) {
-            form.Deliver([&] { step(c); });
+            const std::string inductance = c.InduktPanel.Caption();
+            if (!form.Deliver([&] { step(c); })) {
+                // The fault left the stored values standing: the panels show them, and the
+                // inductance computed last (seen: 200 turns shown beside a turns slider at 2).
+                ASSERT_EQ(c.AnzPanel.Caption(), std::to_string(c.Anz)) << "round " << i;
+                ASSERT_EQ(c.AbstPanel.Caption(), FormatFixed(c.Abst / 100, 2) + "  mm") << "round " << i;
+                ASSERT_EQ(c.LngPanel.Caption(), FormatFixed(c.Lng, 0) + "  mm") << "round " << i;
+                ASSERT_EQ(c.InduktPanel.Caption(), inductance) << "round " << i;
+            }
             // a refresh, so the panels show whatever the state now holds
             form.Deliver([&] { c.DiamTrack.UserLineStep(i % 2 ? +1 : -1); });
             ASSERT_TRUE(std::isfinite(c.Abst) && std::isfinite(c.Lng) && std::isfinite(c.Indukt))

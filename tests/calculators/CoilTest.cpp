@@ -181,7 +181,9 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     EXPECT_EQ(faults, (std::vector<std::string>{"Division durch Null"}));
     EXPECT_DOUBLE_EQ(c.Lng, 6) << "stored before the faulting division";
     EXPECT_DOUBLE_EQ(c.Abst, 500) << "the division's result is never stored";
-    EXPECT_EQ(panels(), panelsBefore) << "nothing after the division ran";
+    // Nothing after the division ran, but the panels show what is stored: the new length.
+    panelsBefore[2] = "6  mm";
+    EXPECT_EQ(panels(), panelsBefore);
 
     // The program runs on: a turns move mends the state.
     EXPECT_TRUE(user([&] { c.AnzTrack.UserMoveTo(6); }));

@@ -303,11 +303,15 @@ std::string Session::Check()
     if (v.CMin != v.cMinTrack.Position() || v.CMax != v.cMaxTrack.Position())
         return "minimum or maximum differs from its slider";
 
-    // After a fault the coil page keeps what the faulting handler left; the next refresh that runs
-    // to its end makes it whole again.
+    // After a fault the coil's panels show what is stored and the last inductance computed; the
+    // next refresh that runs to its end brings the inductance and the warning up to the state.
     if (coilStale_ && !lastFaulted_)
         coilStale_ = !coilMismatch().empty();
-    if (!coilStale_) {
+    if (coilStale_) {
+        if (std::string e = mismatch("spule after a fault", coilPanels_, [&c] { return ExpectedCoilAfterFault(c); });
+            !e.empty())
+            return e;
+    } else {
         if (c.ErrPanel1.Visible() != WarningDue(c))
             return coilMismatch();
         std::string e = checkPage("spule", coilPanels_, [&c] { return ExpectedCoil(c); },
@@ -360,7 +364,8 @@ bool dividesByZeroTurns(const CoilCalculator& c, const std::string& action, cons
 }
 
 // After the division by zero: the length the handler stored before the division stays, the
-// turns count and the pitch are as before, and no panel was refreshed.
+// turns count and the pitch are as before, the panels show what is stored and the inductance
+// panel is as before.
 std::string checkZeroTurnsFault(const CoilCalculator& c, const CoilSnapshot& before, bool faulted)
 {
     if (!faulted)
@@ -369,8 +374,9 @@ std::string checkZeroTurnsFault(const CoilCalculator& c, const CoilSnapshot& bef
         return "turns or pitch changed";
     if (c.Lng != before.lng && c.Lng != c.LngTrack.Position())
         return "the length is neither the old one nor the slider's";
-    if (captionsOf(CoilPanels(c)) != before.captions)
-        return "a panel was refreshed after the fault";
+    std::vector<std::string> shown = captionsOf(CoilPanels(c));
+    if (shown != ExpectedCoilAfterFault(c) || shown.back() != before.captions.back())
+        return "the panels do not show what is stored";
     return {};
 }
 

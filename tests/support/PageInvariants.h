@@ -79,6 +79,14 @@ inline std::vector<std::string> ExpectedCoil(const CoilCalculator& c)
             FormatFixed(c.Diam, 0) + "  mm", FormatFixed(l, 2) + "  uH"};
 }
 
+// After a fault abandoned a coil handler: the turns, pitch, length and diameter panels show what
+// is stored, the inductance panel the last inductance computed.
+inline std::vector<std::string> ExpectedCoilAfterFault(const CoilCalculator& c)
+{
+    return {std::to_string(c.Anz), FormatFixed(c.Abst / 100, 2) + "  mm", FormatFixed(c.Lng, 0) + "  mm",
+            FormatFixed(c.Diam, 0) + "  mm", FormatFixed(c.Indukt, 2) + "  uH"};
+}
+
 // The nomogram's warning belongs to method 0 beyond d/l = 5.
 inline bool WarningDue(const CoilCalculator& c)
 {

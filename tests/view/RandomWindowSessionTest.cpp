@@ -189,12 +189,17 @@ QString RandomWindowSessionTest::check()
             return QStringLiteral("ErrPanel1 %1 at d/l = %2").arg(warning->isHidden() ? "hidden" : "shown").arg(c.Diam / c.Lng);
         return {};
     };
-    // After a fault the coil page keeps what the faulting handler left, until a refresh runs through.
+    // After a fault the coil's panels show what is stored and the last inductance computed, until
+    // a refresh runs through.
     if (coilStale_ && !lastFaulted_)
         coilStale_ = !coilMismatch().isEmpty();
-    if (!coilStale_)
-        if (QString e = coilMismatch(); !e.isEmpty())
-            return e;
+    if (coilStale_) {
+        if (QString e = checkPanels(TForm1::spule, CoilPanels(c), [&c] { return ExpectedCoilAfterFault(c); });
+            !e.isEmpty())
+            return QStringLiteral("after a fault: ") + e;
+    } else if (QString e = coilMismatch(); !e.isEmpty()) {
+        return e;
+    }
     if (QString e = checkPanels(TForm1::drehko, VarCapPanels(v), [&v] { return ExpectedVarCap(v); }); !e.isEmpty())
         return e;
     const ResonanceCalculator& r = form.resonance;
