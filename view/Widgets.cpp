@@ -1,6 +1,7 @@
 #include "view/Widgets.h"
 
 #include "view/SvgPicture.h"
+#include "view/ValueLabel.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -66,7 +67,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
 
 QLabel* MakeValuePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour)
 {
-    auto* panel = new QLabel(parent);
+    auto* panel = new ValueLabel(parent);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setGeometry(rect);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
