@@ -2,7 +2,9 @@
 
 #include "view/Pages.h"
 
-#include "model/Form1.h"
+#include "view/Binding.h"
+
+#include "window/Form1.h"
 #include "view/Binder.h"
 #include "view/Widgets.h"
 
@@ -24,8 +26,9 @@ const SliderRow inputRows[] = {
 
 } // namespace
 
-QWidget* BuildCoilPage(TForm1& form)
+QWidget* BuildCoilPage(Binding& b)
 {
+    TForm1& form = b.form;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("spule"));
 
@@ -45,7 +48,7 @@ QWidget* BuildCoilPage(TForm1& form)
     warning->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     CoilCalculator& coil = form.coil;
-    Binder::Pairing(form, page)
+    Binder::Pairing(b, page)
         (coil.AnzTrack, "AnzTrack")(coil.AbstTrack, "AbstTrack")(coil.LngTrack, "LngTrack")(coil.DiamTrack, "DiamTrack")
         (coil.SpeedButton12, "SpeedButton12")(coil.SpeedButton13, "SpeedButton13")
         (coil.SpeedButton18, "SpeedButton18")(coil.SpeedButton19, "SpeedButton19")

@@ -2,6 +2,8 @@
 
 #include "view/Pages.h"
 
+#include "view/Binding.h"
+
 #include "view/Nomogram.h"
 #include "view/Widgets.h"
 
@@ -59,7 +61,7 @@ QFrame* formulaPanel(QWidget* content, const char* name, const QRect& place, con
 
 } // namespace
 
-QWidget* BuildFormulasPage(TForm1&)
+QWidget* BuildFormulasPage(Binding&)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("formeln"));

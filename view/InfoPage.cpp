@@ -2,6 +2,8 @@
 
 #include "view/Pages.h"
 
+#include "view/Binding.h"
+
 #include "view/Widgets.h"
 
 #include <QLabel>
@@ -18,7 +20,7 @@ using namespace Widgets;
 #error "TIRAFON_GUIDE_URL is set by the build"
 #endif
 
-QWidget* BuildInfoPage(TForm1&)
+QWidget* BuildInfoPage(Binding&)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("info"));

@@ -2,6 +2,7 @@
 
 #include "view/Accessibility.h"
 #include "view/Binder.h"
+#include "view/Binding.h"
 #include "view/Pages.h"
 #include "view/Widgets.h"
 
@@ -62,6 +63,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setFont(DefaultFont());
     Paint(this, Colour::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
+    form_.SetFocusPort(focus_);
 
     buildFrame();
 
@@ -71,10 +73,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     resize(ClientSize);
     move(form_.Left, form_.Top);
     Accessibility::Apply(this);
-    // Until the user picks a control the window itself holds the focus. Otherwise Qt, showing or
-    // activating the window again, would focus the first focusable widget of the shown page, a
-    // slider the user never touched, whose next program move would then run its full handler.
-    setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::buildFrame()
@@ -106,6 +104,7 @@ void MainWindow::buildFrame()
     bodyLayout->addWidget(status);
     top->addWidget(body, 1);
 
+    Binding binding{form_, focus_};
     QFrame* navigation = fixedPanel("Panel3", QColor(0x66, 0x66, 0x66), 81, 0);
     auto* buttons = new QWidget;
     buttons->setFixedSize(81, 216 + 43 + 8);
@@ -121,7 +120,7 @@ void MainWindow::buildFrame()
         } else {
             button->setFont(Font(Family::Arial, 13));
         }
-        Binder::Bind(form_, form_.*nav.model, button);
+        Binder::Bind(binding, form_.*nav.model, button);
     }
     QScrollArea* scroll = MakeScrollBox(navigation, "ScrollBox1", buttons);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -136,10 +135,11 @@ void MainWindow::buildFrame()
     auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
     auto* pages = new QStackedWidget(content);
     pages->setObjectName(QStringLiteral("register"));
-    for (QWidget* page : {BuildCoilPage(form_), BuildResonancePage(form_), BuildVarCapPage(form_),
-                          BuildStartPage(form_), BuildFormulasPage(form_), BuildInfoPage(form_)})
+    for (QWidget* page : {BuildCoilPage(binding), BuildResonancePage(binding), BuildVarCapPage(binding),
+                          BuildStartPage(binding), BuildFormulasPage(binding), BuildInfoPage(binding)})
         pages->addWidget(page);
     Binder::Bind(form_.Register, pages);
+    focus_.SetPages(pages);
     contentLayout->addWidget(pages, 1);
 
     QFrame* notes = fixedPanel("Panel6", QColor(0xDD, 0xDD, 0xDD), 0, 41);

@@ -2,7 +2,9 @@
 
 #include "view/Pages.h"
 
-#include "model/Form1.h"
+#include "view/Binding.h"
+
+#include "window/Form1.h"
 #include "view/Binder.h"
 #include "view/ScalePaintBox.h"
 #include "view/Widgets.h"
@@ -52,8 +54,9 @@ void buildScale(TForm1& form, QFrame* panel)
 
 } // namespace
 
-QWidget* BuildResonancePage(TForm1& form)
+QWidget* BuildResonancePage(Binding& b)
 {
+    TForm1& form = b.form;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("schwingkreis"));
 
@@ -67,7 +70,7 @@ QWidget* BuildResonancePage(TForm1& form)
     QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, QColor(0xDD, 0xDD, 0xDD), true);
     for (const SliderRow& row : inputRows)
         MakeSliderRow(rows, columns, row, DefaultFont(), QColor(0xEE, 0xEE, 0xEE));
-    Binder::Pairing pairing(form, page);
+    Binder::Pairing pairing(b, page);
     for (const RangeButton& button : rangeButtons) {
         GroupButton& model = res.*button.model;
         MakeRangeButton(rows, button.name, {button.at, QSize(49, 22)}, QString::fromStdString(model.Caption()));

@@ -2,13 +2,15 @@
 
 #include "view/Pages.h"
 
+#include "view/Binding.h"
+
 #include "view/Widgets.h"
 
 #include <QWidget>
 
 using namespace Widgets;
 
-QWidget* BuildStartPage(TForm1&)
+QWidget* BuildStartPage(Binding&)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("eingang"));

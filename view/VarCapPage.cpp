@@ -2,7 +2,9 @@
 
 #include "view/Pages.h"
 
-#include "model/Form1.h"
+#include "view/Binding.h"
+
+#include "window/Form1.h"
 #include "view/Binder.h"
 #include "view/Widgets.h"
 
@@ -41,8 +43,9 @@ const FixedRow fixedRows[] = {
 
 } // namespace
 
-QWidget* BuildVarCapPage(TForm1& form)
+QWidget* BuildVarCapPage(Binding& b)
 {
+    TForm1& form = b.form;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("drehko"));
     const QFont bold = Font(Family::SansSerif, 11, true);
@@ -76,7 +79,7 @@ QWidget* BuildVarCapPage(TForm1& form)
                         QString::fromStdString((varcap.*row.highModel).Caption()));
     }
 
-    Binder::Pairing(form, page)
+    Binder::Pairing(b, page)
         (varcap.cMinTrack, "cMinTrack")(varcap.cMaxTrack, "cMaxTrack")
         (varcap.cSerTrack, "cSerTrack")(varcap.cParTrack, "cParTrack")
         (varcap.SpeedButton6, "SpeedButton6")(varcap.SpeedButton1, "SpeedButton1")
