@@ -3,6 +3,7 @@
 #include "view/Pages.h"
 
 #include "view/Binding.h"
+#include "view/Colours.h"
 
 #include "window/Form1.h"
 #include "view/Binder.h"
@@ -61,15 +62,15 @@ QWidget* BuildResonancePage(Binding& b)
     page->setObjectName(QStringLiteral("schwingkreis"));
 
     MakeLabel(page, "Label11", {168, 12}, QStringLiteral("Resonanzfrequenz eines Schwingkreises"),
-              Font(Family::Arial, 16, true), Colour::Heading);
-    buildScale(form, MakePanel(page, "Panel12", {16, 48, 649, 90}, QColor(0xEE, 0xEE, 0xEE), true));
+              Font(Family::Arial, 16, true), Colours::Heading);
+    buildScale(form, MakePanel(page, "Panel12", {16, 48, 649, 90}, Colours::Input, true));
     MakeLabel(page, "Label9", {212, 168}, QStringLiteral("Frequenz"));
-    MakeValuePanel(page, "skFPanel", {284, 164, 70, 21}, Colour::Yellow);
+    MakeValuePanel(page, "skFPanel", {284, 164, 70, 21}, Colours::Result);
 
     Calculator& res = form.resonance;
-    QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, QColor(0xDD, 0xDD, 0xDD), true);
+    QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, Colours::Panel, true);
     for (const SliderRow& row : inputRows)
-        MakeSliderRow(rows, columns, row, DefaultFont(), QColor(0xEE, 0xEE, 0xEE));
+        MakeSliderRow(rows, columns, row, DefaultFont(), Colours::Input);
     Binder::Pairing pairing(b, page);
     for (const RangeButton& button : rangeButtons) {
         GroupButton& model = res.*button.model;
