@@ -15,15 +15,16 @@ class QWidget;
 template <class T> class QList;
 class Slider;
 class TForm1;
+struct Binding;
 class ValuePanel;
 
 namespace Binder {
 
-void Bind(TForm1& form, Slider& model, QSlider* widget);
+void Bind(Binding& b, Slider& model, QSlider* widget);
 // Latching buttons (group index > 0) join one exclusive group per parent widget and group index.
-void Bind(TForm1& form, GroupButton& model, QAbstractButton* widget);
+void Bind(Binding& b, GroupButton& model, QAbstractButton* widget);
 // Creates one radio button per item.
-void Bind(TForm1& form, ChoiceGroup& model, QGroupBox* widget);
+void Bind(Binding& b, ChoiceGroup& model, QGroupBox* widget);
 void Bind(ValuePanel& model, QLabel* widget);
 // Also takes the focus off any slider after a switch.
 void Bind(PageBook& model, QStackedWidget* widget);
@@ -32,17 +33,17 @@ void Bind(PageBook& model, QStackedWidget* widget);
 void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered);
 
 // Pairs model controls with the widgets of one page by objectName:
-//   Binder::Pairing(form, page)(coil.AnzTrack, "AnzTrack")(coil.AnzPanel, "AnzPanel");
+//   Binder::Pairing(b, page)(coil.AnzTrack, "AnzTrack")(coil.AnzPanel, "AnzPanel");
 class Pairing {
 public:
-    Pairing(TForm1& form, QWidget* page) : form_(form), page_(page) {}
+    Pairing(Binding& b, QWidget* page) : b_(b), page_(page) {}
     Pairing& operator()(Slider& model, const char* name);
     Pairing& operator()(GroupButton& model, const char* name);
     Pairing& operator()(ChoiceGroup& model, const char* name);
     Pairing& operator()(ValuePanel& model, const char* name);
 
 private:
-    TForm1& form_;
+    Binding& b_;
     QWidget* page_;
 };
 

@@ -2,7 +2,10 @@
 
 #include "view/Pages.h"
 
-#include "model/Form1.h"
+#include "view/Binding.h"
+#include "view/Colours.h"
+
+#include "window/Form1.h"
 #include "view/Binder.h"
 #include "view/Widgets.h"
 
@@ -24,28 +27,29 @@ const SliderRow inputRows[] = {
 
 } // namespace
 
-QWidget* BuildCoilPage(TForm1& form)
+QWidget* BuildCoilPage(Binding& b)
 {
+    TForm1& form = b.form;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("spule"));
 
     MakeLabel(page, "Label10", {144, 16}, QStringLiteral("Induktivität von einlagigen Zylinderspulen"),
-          Font(Family::Arial, 16, true), Colour::Heading);
+          Font(Family::Arial, 16, true), Colours::Heading);
     MakeLabel(page, "Label5", {208, 57}, QStringLiteral("Induktivität"));
-    MakeValuePanel(page, "InduktPanel", {276, 53, 73, 21}, Colour::Yellow);
+    MakeValuePanel(page, "InduktPanel", {276, 53, 73, 21}, Colours::Result);
 
-    QFrame* rows = MakePanel(page, "Panel7", {28, 96, 617, 165}, QColor(0xDD, 0xDD, 0xDD), true);
+    QFrame* rows = MakePanel(page, "Panel7", {28, 96, 617, 165}, Colours::Panel, true);
     for (const SliderRow& row : inputRows)
-        MakeSliderRow(rows, columns, row, DefaultFont(), QColor(0xEE, 0xEE, 0xEE));
+        MakeSliderRow(rows, columns, row, DefaultFont(), Colours::Input);
 
     MakeLabel(page, "Label13", {244, 288}, QStringLiteral("Algorithmus nach:"), Font(Family::Arial, 13));
     MakeRadioGroup(page, "ModusRadio", {29, 276, 168, 61});
     MakeRadioGroup(page, "QuellenRadio", {360, 276, 281, 61});
-    QLabel* warning = MakeValuePanel(page, "ErrPanel1", {160, 360, 297, 29}, QColor(0xFF, 0x80, 0x40));
+    QLabel* warning = MakeValuePanel(page, "ErrPanel1", {160, 360, 297, 29}, Colours::Warning);
     warning->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     CoilCalculator& coil = form.coil;
-    Binder::Pairing(form, page)
+    Binder::Pairing(b, page)
         (coil.AnzTrack, "AnzTrack")(coil.AbstTrack, "AbstTrack")(coil.LngTrack, "LngTrack")(coil.DiamTrack, "DiamTrack")
         (coil.SpeedButton12, "SpeedButton12")(coil.SpeedButton13, "SpeedButton13")
         (coil.SpeedButton18, "SpeedButton18")(coil.SpeedButton19, "SpeedButton19")

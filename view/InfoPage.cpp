@@ -2,6 +2,9 @@
 
 #include "view/Pages.h"
 
+#include "view/Binding.h"
+#include "view/Colours.h"
+
 #include "view/Widgets.h"
 
 #include <QLabel>
@@ -18,12 +21,12 @@ using namespace Widgets;
 #error "TIRAFON_GUIDE_URL is set by the build"
 #endif
 
-QWidget* BuildInfoPage(TForm1&)
+QWidget* BuildInfoPage(Binding&)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("info"));
     MakeLabel(page, "Label12", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
-              QColor(0x82, 0x82, 0x82));
+              Colours::Version);
     MakeLabel(page, "Label48", {172, 36},
               QStringLiteral("© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe LICENSE)"));
     MakeLabel(page, "Label41", {36, 308},

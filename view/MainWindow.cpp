@@ -2,6 +2,8 @@
 
 #include "view/Accessibility.h"
 #include "view/Binder.h"
+#include "view/Binding.h"
+#include "view/Colours.h"
 #include "view/Pages.h"
 #include "view/Widgets.h"
 
@@ -60,8 +62,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(TForm1::Caption));
     setFont(DefaultFont());
-    Paint(this, Colour::Face);
+    Paint(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
+    form_.SetFocusPort(focus_);
 
     buildFrame();
 
@@ -71,10 +74,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     resize(ClientSize);
     move(form_.Left, form_.Top);
     Accessibility::Apply(this);
-    // Until the user picks a control the window itself holds the focus. Otherwise Qt, showing or
-    // activating the window again, would focus the first focusable widget of the shown page, a
-    // slider the user never touched, whose next program move would then run its full handler.
-    setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::buildFrame()
@@ -82,31 +81,32 @@ void MainWindow::buildFrame()
     auto* top = dock(this, QBoxLayout::TopToBottom);
 
     // Banner: logo on the right, orange rule along the bottom.
-    QFrame* banner = fixedPanel("Panel1", QColor(0x99, 0x00, 0x00), 0, 49);
+    QFrame* banner = fixedPanel("Panel1", Colours::Banner, 0, 49);
     auto* bannerLayout = dock(banner, QBoxLayout::TopToBottom);
     auto* bannerRow = dock(nullptr, QBoxLayout::LeftToRight);
     bannerRow->addStretch();
-    QFrame* logoPanel = fixedPanel("Panel9", QColor(0x99, 0x00, 0x00), 96, 0);
+    QFrame* logoPanel = fixedPanel("Panel9", Colours::Banner, 96, 0);
     MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo.svg"));
     bannerRow->addWidget(logoPanel);
     bannerLayout->addLayout(bannerRow, 1);
-    bannerLayout->addWidget(fixedPanel("Panel8", QColor(0xD1, 0x6B, 0x2E), 0, 4));
+    bannerLayout->addWidget(fixedPanel("Panel8", Colours::BannerRule, 0, 4));
     top->addWidget(banner);
 
     // Body: spacer, then navigation bar and content area side by side, the status bar below.
-    QFrame* body = fixedPanel("Panel2", QColor(0x66, 0x66, 0x66), 0, 0);
+    QFrame* body = fixedPanel("Panel2", Colours::Body, 0, 0);
     auto* bodyLayout = dock(body, QBoxLayout::TopToBottom);
-    bodyLayout->addWidget(fixedPanel("Panel14", Colour::Face, 0, 12));
+    bodyLayout->addWidget(fixedPanel("Panel14", Colours::Face, 0, 12));
     auto* middle = dock(nullptr, QBoxLayout::LeftToRight);
     bodyLayout->addLayout(middle, 1);
     auto* status = new QStatusBar(body);
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setFixedHeight(19);
-    Paint(status, Colour::Face);
+    Paint(status, Colours::Face);
     bodyLayout->addWidget(status);
     top->addWidget(body, 1);
 
-    QFrame* navigation = fixedPanel("Panel3", QColor(0x66, 0x66, 0x66), 81, 0);
+    Binding binding{form_, focus_};
+    QFrame* navigation = fixedPanel("Panel3", Colours::Body, 81, 0);
     auto* buttons = new QWidget;
     buttons->setFixedSize(81, 216 + 43 + 8);
     for (const NavigationButton& nav : navigationButtons) {
@@ -121,7 +121,7 @@ void MainWindow::buildFrame()
         } else {
             button->setFont(Font(Family::Arial, 13));
         }
-        Binder::Bind(form_, form_.*nav.model, button);
+        Binder::Bind(binding, form_.*nav.model, button);
     }
     QScrollArea* scroll = MakeScrollBox(navigation, "ScrollBox1", buttons);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -132,17 +132,18 @@ void MainWindow::buildFrame()
     middle->addWidget(navigation);
 
     // Content area: the notebook above the notes strip.
-    QFrame* content = fixedPanel("Panel4", QColor(0xCC, 0xCC, 0xCC), 0, 0);
+    QFrame* content = fixedPanel("Panel4", Colours::Content, 0, 0);
     auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
     auto* pages = new QStackedWidget(content);
     pages->setObjectName(QStringLiteral("register"));
-    for (QWidget* page : {BuildCoilPage(form_), BuildResonancePage(form_), BuildVarCapPage(form_),
-                          BuildStartPage(form_), BuildFormulasPage(form_), BuildInfoPage(form_)})
+    for (QWidget* page : {BuildCoilPage(binding), BuildResonancePage(binding), BuildVarCapPage(binding),
+                          BuildStartPage(binding), BuildFormulasPage(binding), BuildInfoPage(binding)})
         pages->addWidget(page);
     Binder::Bind(form_.Register, pages);
+    focus_.SetPages(pages);
     contentLayout->addWidget(pages, 1);
 
-    QFrame* notes = fixedPanel("Panel6", QColor(0xDD, 0xDD, 0xDD), 0, 41);
+    QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
     MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
     const char* editNames[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
@@ -153,8 +154,8 @@ void MainWindow::buildFrame()
         noteBoxes << edit;
     }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
-    notesLayout->addWidget(fixedPanel("Panel18", QColor(0x8D, 0x8D, 0x8D), 0, 2));
-    QFrame* cover = fixedPanel("Deckpanel", QColor(0xCC, 0xCC, 0xCC), 0, 0);
+    notesLayout->addWidget(fixedPanel("Panel18", Colours::Rule, 0, 2));
+    QFrame* cover = fixedPanel("Deckpanel", Colours::Content, 0, 0);
     notesLayout->addWidget(cover, 1);
     QSizePolicy keepPlace = cover->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true); // the rule stays on top when the cover is hidden

@@ -2,7 +2,8 @@
 // The real window: the banner, the navigation bar, the content area with the notebook `register`
 // and the notes strip, bound to the window model TForm1, which does all the work.
 
-#include "model/Form1.h"
+#include "view/WidgetFocus.h"
+#include "window/Form1.h"
 
 #include <QWidget>
 
@@ -24,5 +25,6 @@ private:
     void reportFault(const QString& message);
 
     TForm1 form_;
+    WidgetFocus focus_{this};
     bool shown_ = false;
 };

@@ -3,11 +3,11 @@
 // with their objectNames, and binds them to the model. The window adds the pages in index order.
 
 class QWidget;
-class TForm1;
+struct Binding;
 
-QWidget* BuildCoilPage(TForm1& form);       // 0 "spule"
-QWidget* BuildResonancePage(TForm1& form);  // 1 "schwingkreis"
-QWidget* BuildVarCapPage(TForm1& form);     // 2 "drehko"
-QWidget* BuildStartPage(TForm1& form);      // 3 "eingang"
-QWidget* BuildFormulasPage(TForm1& form);   // 4 "formeln"
-QWidget* BuildInfoPage(TForm1& form);       // 5 "info"
+QWidget* BuildCoilPage(Binding& b);       // 0 "spule"
+QWidget* BuildResonancePage(Binding& b);  // 1 "schwingkreis"
+QWidget* BuildVarCapPage(Binding& b);     // 2 "drehko"
+QWidget* BuildStartPage(Binding& b);      // 3 "eingang"
+QWidget* BuildFormulasPage(Binding& b);   // 4 "formeln"
+QWidget* BuildInfoPage(Binding& b);       // 5 "info"

@@ -2,7 +2,10 @@
 
 #include "view/Pages.h"
 
-#include "model/Form1.h"
+#include "view/Binding.h"
+#include "view/Colours.h"
+
+#include "window/Form1.h"
 #include "view/Binder.h"
 #include "view/ScalePaintBox.h"
 #include "view/Widgets.h"
@@ -52,22 +55,23 @@ void buildScale(TForm1& form, QFrame* panel)
 
 } // namespace
 
-QWidget* BuildResonancePage(TForm1& form)
+QWidget* BuildResonancePage(Binding& b)
 {
+    TForm1& form = b.form;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("schwingkreis"));
 
     MakeLabel(page, "Label11", {168, 12}, QStringLiteral("Resonanzfrequenz eines Schwingkreises"),
-              Font(Family::Arial, 16, true), Colour::Heading);
-    buildScale(form, MakePanel(page, "Panel12", {16, 48, 649, 90}, QColor(0xEE, 0xEE, 0xEE), true));
+              Font(Family::Arial, 16, true), Colours::Heading);
+    buildScale(form, MakePanel(page, "Panel12", {16, 48, 649, 90}, Colours::Input, true));
     MakeLabel(page, "Label9", {212, 168}, QStringLiteral("Frequenz"));
-    MakeValuePanel(page, "skFPanel", {284, 164, 70, 21}, Colour::Yellow);
+    MakeValuePanel(page, "skFPanel", {284, 164, 70, 21}, Colours::Result);
 
     Calculator& res = form.resonance;
-    QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, QColor(0xDD, 0xDD, 0xDD), true);
+    QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, Colours::Panel, true);
     for (const SliderRow& row : inputRows)
-        MakeSliderRow(rows, columns, row, DefaultFont(), QColor(0xEE, 0xEE, 0xEE));
-    Binder::Pairing pairing(form, page);
+        MakeSliderRow(rows, columns, row, DefaultFont(), Colours::Input);
+    Binder::Pairing pairing(b, page);
     for (const RangeButton& button : rangeButtons) {
         GroupButton& model = res.*button.model;
         MakeRangeButton(rows, button.name, {button.at, QSize(49, 22)}, QString::fromStdString(model.Caption()));

@@ -2,7 +2,10 @@
 
 #include "view/Pages.h"
 
-#include "model/Form1.h"
+#include "view/Binding.h"
+#include "view/Colours.h"
+
+#include "window/Form1.h"
 #include "view/Binder.h"
 #include "view/Widgets.h"
 
@@ -13,8 +16,6 @@ using namespace Widgets;
 
 namespace {
 
-const QColor Grey{0xDD, 0xDD, 0xDD};
-const QColor InputGrey{0xEE, 0xEE, 0xEE};
 
 // The capacitor's own minimum and maximum inside Panel11, without step buttons.
 const RowColumns rangeColumns{16, 108, 65, 0, 204, 270, 0};
@@ -41,34 +42,35 @@ const FixedRow fixedRows[] = {
 
 } // namespace
 
-QWidget* BuildVarCapPage(TForm1& form)
+QWidget* BuildVarCapPage(Binding& b)
 {
+    TForm1& form = b.form;
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("drehko"));
     const QFont bold = Font(Family::SansSerif, 11, true);
 
     MakeLabel(page, "Label31", {172, 16}, QStringLiteral("Einstellbereich von Drehkondensatoren"),
-              Font(Family::Arial, 16, true), Colour::Heading);
+              Font(Family::Arial, 16, true), Colours::Heading);
     MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap.svg"));
 
-    QFrame* capacitor = MakePanel(page, "Panel11", {164, 48, 501, 137}, Grey, true);
+    QFrame* capacitor = MakePanel(page, "Panel11", {164, 48, 501, 137}, Colours::Panel, true);
     MakeLabel(capacitor, "Label32", {16, 12}, QStringLiteral("Daten des Drehkondensators (ohne Zusatzbeschaltung)"),
               bold);
     for (const SliderRow& row : rangeRows)
-        MakeSliderRow(capacitor, rangeColumns, row, DefaultFont(), InputGrey);
+        MakeSliderRow(capacitor, rangeColumns, row, DefaultFont(), Colours::Input);
 
     MakeLabel(page, "Label8", {180, 204}, QStringLiteral("Min. Kapazität"));
-    MakeValuePanel(page, "cMinResPanel", {272, 200, 65, 21}, Colour::Yellow);
+    MakeValuePanel(page, "cMinResPanel", {272, 200, 65, 21}, Colours::Result);
     MakeLabel(page, "Label40", {180, 236}, QStringLiteral("Max. Kapazität"));
-    MakeValuePanel(page, "cMaxResPanel", {272, 232, 65, 21}, Colour::Yellow);
+    MakeValuePanel(page, "cMaxResPanel", {272, 232, 65, 21}, Colours::Result);
     MakeLabel(page, "Label7", {368, 220}, QStringLiteral("Differenz"));
-    MakeValuePanel(page, "cDiffPanel", {424, 216, 65, 21}, QColor(0xE8, 0xE8, 0xE8));
+    MakeValuePanel(page, "cDiffPanel", {424, 216, 65, 21}, Colours::Difference);
 
     VarCapCalculator& varcap = form.varcap;
-    QFrame* fixed = MakePanel(page, "Panel13", {16, 284, 649, 109}, Grey, true);
+    QFrame* fixed = MakePanel(page, "Panel13", {16, 284, 649, 109}, Colours::Panel, true);
     MakeLabel(fixed, "Label43", {20, 12}, QStringLiteral("Serien- und Parallelkapazität"), bold);
     for (const FixedRow& row : fixedRows) {
-        MakeSliderRow(fixed, fixedColumns, row.row, bold, InputGrey);
+        MakeSliderRow(fixed, fixedColumns, row.row, bold, Colours::Input);
         const int y = row.row.y;
         MakeRangeButton(fixed, row.lowRange, {464, y, 45, 22},
                         QString::fromStdString((varcap.*row.lowModel).Caption()));
@@ -76,7 +78,7 @@ QWidget* BuildVarCapPage(TForm1& form)
                         QString::fromStdString((varcap.*row.highModel).Caption()));
     }
 
-    Binder::Pairing(form, page)
+    Binder::Pairing(b, page)
         (varcap.cMinTrack, "cMinTrack")(varcap.cMaxTrack, "cMaxTrack")
         (varcap.cSerTrack, "cSerTrack")(varcap.cParTrack, "cParTrack")
         (varcap.SpeedButton6, "SpeedButton6")(varcap.SpeedButton1, "SpeedButton1")

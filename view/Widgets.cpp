@@ -1,5 +1,6 @@
 #include "view/Widgets.h"
 
+#include "view/Colours.h"
 #include "view/SvgPicture.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,8 @@
 // Building blocks of the window's fixed layout: each call makes one named widget at its designed
 // place (pixels at 96 dpi, relative to the parent), so a page reads like its layout table.
 
+#include "view/Colours.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -23,12 +25,6 @@ namespace Widgets {
 enum class Family { SansSerif, Arial, Verdana };
 QFont Font(Family family, int pixelSize, bool bold = false);
 QFont DefaultFont(); // MS Sans Serif, 11 px
-
-namespace Colour {
-inline const QColor Face{0xF0, 0xF0, 0xF0};
-inline const QColor Yellow{0xFF, 0xFF, 0x00};
-inline const QColor Heading{0x00, 0x00, 0xA0};
-} // namespace Colour
 
 // Fills its background with `colour` (no colour: the parent's shows through).
 void Paint(QWidget* widget, const QColor& colour);

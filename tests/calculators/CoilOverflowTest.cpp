@@ -2,7 +2,8 @@
 // the length by up to 100 with every round. These sessions push that to the ends of double.
 
 #include "common/UStandard.h"
-#include "model/Form1.h"
+#include "support/UserHand.h"
+#include "window/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ namespace {
 
 struct Escalation {
     const char* name;
-    std::function<void(TForm1&)> setup;
-    std::vector<std::function<void(CoilCalculator&)>> round; // repeated
+    std::function<void(TestForm&)> setup;
+    std::vector<std::function<void(TestForm&)>> round; // repeated
 };
 
 void PrintTo(const Escalation& e, std::ostream* os) { *os << e.name; }
@@ -31,7 +32,7 @@ protected:
         form.SpuleButton.Click();
     }
 
-    TForm1 form;
+    TestForm form;
     std::vector<std::string> faults;
 };
 
@@ -50,9 +51,9 @@ TEST_P(CoilOverflow, EndsInAReportedOverflowNeverInNanOrInf)
     form.Deliver([&] { e.setup(form); });
     for (int i = 0; i < 400; ++i) {
         for (const auto& step : e.round) {
-            form.Deliver([&] { step(c); });
+            form.Deliver([&] { step(form); });
             // a refresh, so the panels show whatever the state now holds
-            form.Deliver([&] { c.DiamTrack.UserLineStep(i % 2 ? +1 : -1); });
+            form.Deliver([&] { form.user.LineStep(c.DiamTrack, i % 2 ? +1 : -1); });
             ASSERT_TRUE(std::isfinite(c.Abst) && std::isfinite(c.Lng) && std::isfinite(c.Indukt))
                 << "round " << i << ": pitch " << c.Abst << ", length " << c.Lng << ", inductance " << c.Indukt;
             for (const ValuePanel* p : {&c.AnzPanel, &c.AbstPanel, &c.LngPanel, &c.InduktPanel})
@@ -69,18 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Fixed length at 2 turns makes the pitch 50 x the length, fixed pitch at 200 turns the
         // length 2 x the pitch: the length grows 100-fold a round, past every int (each of those
         // rounds is a reported fault, since the slider cannot take the value) up to double's end.
-        Escalation{"GrowingLength", [](TForm1& f) { f.coil.AbstTrack.UserEnd(); },
-                   {[](CoilCalculator& c) { c.ModusRadio.UserClick(1); }, [](CoilCalculator& c) { c.AnzTrack.UserHome(); },
-                    [](CoilCalculator& c) { c.ModusRadio.UserClick(0); }, [](CoilCalculator& c) { c.AnzTrack.UserEnd(); }}},
+        Escalation{"GrowingLength", [](TestForm& f) { f.user.End(f.coil.AbstTrack); },
+                   {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); },
+                    [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); }}},
         // The same swaps the other way round shrink length and pitch 100-fold a round without any
         // fault on the way, until the closed form's d/l terms overflow (the length about 1e-306 mm).
         Escalation{"ShrinkingLength",
-                   [](TForm1& f) {
+                   [](TestForm& f) {
                        f.coil.QuellenRadio.UserClick(1);
-                       f.coil.AbstTrack.UserHome();
+                       f.user.Home(f.coil.AbstTrack);
                    },
-                   {[](CoilCalculator& c) { c.ModusRadio.UserClick(1); }, [](CoilCalculator& c) { c.AnzTrack.UserEnd(); },
-                    [](CoilCalculator& c) { c.ModusRadio.UserClick(0); }, [](CoilCalculator& c) { c.AnzTrack.UserHome(); }}}),
+                   {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
+                    [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
     [](const testing::TestParamInfo<Escalation>& row) { return std::string(row.param.name); });
 
 // Fourteen plain actions, no fault: 106 667 200 turns on 200 mm, whose inductance needs 13 integer
@@ -90,17 +91,17 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
 {
     CoilCalculator& c = form.coil;
     auto user = [&](const std::function<void()>& action) { ASSERT_TRUE(form.Deliver(action)); };
-    user([&] { c.AnzTrack.UserHome(); });      // 2 turns pull the length to its bound 5
-    user([&] { c.AbstTrack.UserHome(); });     // pitch 0.30: length 0.6 while its slider rests at 5
+    user([&] { form.user.Home(c.AnzTrack); });      // 2 turns pull the length to its bound 5
+    user([&] { form.user.Home(c.AbstTrack); });     // pitch 0.30: length 0.6 while its slider rests at 5
     user([&] { c.ModusRadio.UserClick(1); });
-    user([&] { c.AnzTrack.UserEnd(); });       // pitch 0.6 x 100 / 200 = 0.3 hundredths
+    user([&] { form.user.End(c.AnzTrack); });       // pitch 0.6 x 100 / 200 = 0.3 hundredths
     for (int i = 0; i < 3; ++i) {
         user([&] { c.ModusRadio.UserClick(0); });
-        user([&] { c.LngTrack.UserEnd(); });  // turns = 200 x 100 / pitch
+        user([&] { form.user.End(c.LngTrack); });  // turns = 200 x 100 / pitch
         if (i == 2)
             break;
         user([&] { c.ModusRadio.UserClick(1); });
-        user([&] { c.LngTrack.UserHome(); }); // pitch = 5 x 100 / turns
+        user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);
     EXPECT_EQ(c.InduktPanel.Caption(), FormatFixed(c.Indukt, 2) + "  uH");

@@ -8,7 +8,7 @@
 // Controls are found by objectName, so pages that are not built yet are simply not operated.
 
 #include "support/PageInvariants.h"
-#include "view/FrequencyScale.h"
+#include "canvas/FrequencyScale.h"
 #include "view/MainWindow.h"
 #include "view/UserLocale.h"
 
