@@ -6,6 +6,7 @@
 # Exits 77 (skipped) where dpkg-buildpackage is not installed.
 set -euo pipefail
 source=$1 version=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
 if ! command -v dpkg-buildpackage >/dev/null; then
     echo "SKIP: dpkg-buildpackage is not installed (Debian package dpkg-dev); tools/test.sh installs it"
     exit 77
@@ -13,7 +14,6 @@ fi
 command -v lintian >/dev/null || fail "lintian is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/installed-tree.sh"
 
 # The copy holds what the working tree holds, without the build trees or anything git ignores.
@@ -67,5 +67,7 @@ built=$(echo "$copy"/obj-*/app/tirafon)
 [ -f "$built" ] || fail "no program in the package's build tree"
 check_no_search_path "$built"
 dpkg -x "$deb" "$work/root"
+grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" \
+    || fail "metainfo lacks release $version"
 check_installed_tree "$work/root" /usr
 echo "ok: package $(basename "$deb")"
