@@ -42,14 +42,14 @@ check_installed_tree() {
     [ "$(sed -n 's/^Icon=//p' "$entry")" = "$app_id" ] || fail "Icon= is not $app_id"
     [ "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" = tirafon ] || fail "Exec= is not tirafon"
     grep -q '<svg' "$icon" || fail "icon is no SVG"
-    # Qt keeps its string literals as UTF-16.
+    # Qt keeps its string literals as UTF-16; the bytes before one may read as a character too.
     local texts
     texts=$(strings -e l "$program")
-    grep -qx "$app_id" <<<"$texts" || fail "the program does not name itself $app_id"
+    grep -q "${app_id//./\\.}\$" <<<"$texts" || fail "the program does not name itself $app_id"
 
     # The info page's guide address names the guide installed under this very prefix.
     local address
-    address=$(grep -E '^file://.*anleitung\.md$' <<<"$texts") || fail "no guide address in the program"
+    address=$(grep -Eo 'file://.*anleitung\.md$' <<<"$texts") || fail "no guide address in the program"
     echo "guide address: $address"
     [ -s "$root${address#file://}" ] || fail "the guide address names a file that is not installed"
 
