@@ -1,7 +1,8 @@
 // One user move of a slider through the window model alone: focus, position, handler, coupling
 // and the page's Show… routine, as TForm1::Deliver runs it for the real window. The slider
 // alternates between two neighbouring positions, one key press each.
-#include "model/Form1.h"
+#include "support/UserHand.h"
+#include "window/Form1.h"
 #include "view/QtCanvas.h"
 
 #include <benchmark/benchmark.h>
@@ -13,23 +14,23 @@ namespace {
 // Alternates `slider` between a and b through Deliver; before timing, checks that one move
 // really ran the full handler, by `effect`.
 template <class Effect>
-void alternate(benchmark::State& state, TForm1& form, Slider& slider, int a, int b, Effect effect)
+void alternate(benchmark::State& state, TestForm& form, Slider& slider, int a, int b, Effect effect)
 {
-    form.Deliver([&] { slider.UserMoveTo(b); });
+    form.Deliver([&] { form.user.MoveTo(slider, b); });
     if (const std::string fault = effect(); !fault.empty()) {
         state.SkipWithError(fault.c_str());
         return;
     }
     bool toB = false;
     for (auto _ : state) {
-        form.Deliver([&] { slider.UserMoveTo(toB ? b : a); });
+        form.Deliver([&] { form.user.MoveTo(slider, toB ? b : a); });
         toB = !toB;
     }
 }
 
 void anzTrack(benchmark::State& state)
 {
-    TForm1 form;
+    TestForm form;
     form.FormCreate();
     form.FormShow();
     CoilCalculator& coil = form.coil;
@@ -43,7 +44,7 @@ void anzTrack(benchmark::State& state)
 
 void skLTrack(benchmark::State& state)
 {
-    TForm1 form;
+    TestForm form;
     // The band scale draws on the window's image canvas, at the paint box's size 647 x 88.
     QtCanvas canvas(QSize(647, 88), 1.0);
     ResonanceCalculator& resonance = form.resonance;

@@ -33,10 +33,8 @@ double InductanceClosedForm(int n, double d, double l)
     return Divide(Divide(9.87 * d * d * n * n, l), q) / 10000;
 }
 
-CoilCalculator::CoilCalculator(KeyboardFocus& focus)
+CoilCalculator::CoilCalculator()
 {
-    for (Slider* s : {&AnzTrack, &AbstTrack, &LngTrack, &DiamTrack})
-        focus.Attach(*s);
     AnzTrack.OnChange = [this] { AnzTrackChange(); };
     AbstTrack.OnChange = [this] { AbstTrackChange(); };
     LngTrack.OnChange = [this] { LngTrackChange(); };

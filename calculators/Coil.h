@@ -4,7 +4,6 @@
 // of one derives another according to the mode.
 
 #include "model/Controls.h"
-#include "model/KeyboardFocus.h"
 
 #include <array>
 
@@ -25,7 +24,7 @@ inline constexpr double NomogramLimit = 5.0;
 
 class CoilCalculator {
 public:
-    explicit CoilCalculator(KeyboardFocus& focus);
+    CoilCalculator();
 
     // state
     int Anz = 0;       // turns count N
@@ -48,6 +47,8 @@ public:
     GroupButton SpeedButton22{Panel7, 0}, SpeedButton23{Panel7, 0};
     ChoiceGroup ModusRadio{{"fester Windungsabstand", "feste Spulenlänge"}};
     ChoiceGroup QuellenRadio{{"Ewald Lorbeck: Das Spulenbuch", "Bernd Dahmke: Große Elektronik-Formelsammlung"}};
+
+    std::array<Slider*, 4> Sliders() { return {&AnzTrack, &AbstTrack, &LngTrack, &DiamTrack}; }
 
     // start-up
     void ApplyDefaults();

@@ -10,10 +10,8 @@ double ThomsonFrequency(double lMicrohenry, double cPicofarad)
     return Divide(159, std::sqrt(lMicrohenry * cPicofarad));
 }
 
-ResonanceCalculator::ResonanceCalculator(KeyboardFocus& focus)
+ResonanceCalculator::ResonanceCalculator()
 {
-    focus.Attach(skCTrack);
-    focus.Attach(skLTrack);
     skCTrack.OnChange = [this] { skCTrackChange(); };
     skLTrack.OnChange = [this] { skLTrackChange(); };
     sk60.OnClick = [this] { sk60Click(); };

@@ -1,16 +1,17 @@
 #pragma once
 // Resonant frequency of an LC circuit by Thomson's formula: C in pF, L in uH, f in MHz.
 
+#include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
-#include "model/KeyboardFocus.h"
-#include "view/FrequencyScale.h"
+
+#include <array>
 
 // f = 1 / (2 pi sqrt(L C)); 159 stands for 10^3 / 2 pi (159.15) on purpose.
 double ThomsonFrequency(double lMicrohenry, double cPicofarad);
 
 class ResonanceCalculator {
 public:
-    explicit ResonanceCalculator(KeyboardFocus& focus);
+    ResonanceCalculator();
 
     // state
     double SkC = 0; // capacitance in pF
@@ -27,6 +28,8 @@ public:
     GroupButton sk60{Panel15, 2, "60 pF"}, sk600{Panel15, 2, "600 pF"};
     GroupButton sk10{Panel15, 1, "10 uH"}, sk100{Panel15, 1, "100 uH"}, sk1000{Panel15, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
+
+    std::array<Slider*, 2> Sliders() { return {&skCTrack, &skLTrack}; }
 
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing

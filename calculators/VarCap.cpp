@@ -8,10 +8,8 @@ double SeriesParallel(double c, double c1, double c2)
     return Divide(c * c1, c + c1) + c2;
 }
 
-VarCapCalculator::VarCapCalculator(KeyboardFocus& focus)
+VarCapCalculator::VarCapCalculator()
 {
-    for (Slider* s : {&cMinTrack, &cMaxTrack, &cSerTrack, &cParTrack})
-        focus.Attach(*s);
     cMinTrack.OnChange = [this] { cMinTrackChange(); };
     cMaxTrack.OnChange = [this] { cMaxTrackChange(); };
     cSerTrack.OnChange = [this] { cSerTrackChange(); };

@@ -3,14 +3,15 @@
 // All capacitances in pF.
 
 #include "model/Controls.h"
-#include "model/KeyboardFocus.h"
+
+#include <array>
 
 // The resulting capacitance of c in series with c1, with c2 across the pair.
 double SeriesParallel(double c, double c1, double c2);
 
 class VarCapCalculator {
 public:
-    explicit VarCapCalculator(KeyboardFocus& focus);
+    VarCapCalculator();
 
     // state
     double CMin = 0;    // the capacitor's own minimum
@@ -32,6 +33,8 @@ public:
     GroupButton SpeedButton7{Panel13, 0}, SpeedButton4{Panel13, 0};
     GroupButton ser1{Panel13, 6, "200 pF"}, ser2{Panel13, 6, "2 nF"};
     GroupButton par1{Panel13, 7, "50 pF"}, par2{Panel13, 7, "500 pF"};
+
+    std::array<Slider*, 4> Sliders() { return {&cMinTrack, &cMaxTrack, &cSerTrack, &cParTrack}; }
 
     void ApplyDefaults();  // at window creation
     void LatchDefaults();  // at first showing

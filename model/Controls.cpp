@@ -16,11 +16,9 @@ void Slider::SetPosition(int v)
         OnChange();
 }
 
-void Slider::UserMoveTo(int v)
+bool Slider::HasFocus() const
 {
-    if (focusRequest_)
-        focusRequest_();
-    SetPosition(v);
+    return focus_ && focus_->Holder() == this;
 }
 
 GroupButton::GroupButton(ButtonParent& parent, int groupIndex, std::string caption)

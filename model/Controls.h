@@ -7,6 +7,17 @@
 #include <string>
 #include <vector>
 
+class Slider;
+
+// Where the keyboard focus is, as far as the handlers care: which slider holds it, and a way to take
+// it from every slider. The window model holds one; the real window answers from its widgets.
+class FocusPort {
+public:
+    virtual ~FocusPort() = default;
+    virtual const Slider* Holder() const = 0; // nullptr: no slider has the focus
+    virtual void Clear() = 0;                 // afterwards no slider has the focus
+};
+
 // A horizontal track bar. The position always stays within [Min, Max].
 class Slider {
 public:
@@ -21,25 +32,16 @@ public:
     void SetPosition(int v);
 
     // True exactly while the slider holds the keyboard focus; gated handlers use it to tell the
-    // user's own moves from moves made by other handlers.
-    bool HasFocus() const { return focusQuery_ ? focusQuery_() : false; }
-    void SetFocusQuery(std::function<bool()> query) { focusQuery_ = std::move(query); }
-
-    // What a user's mouse or key does: the slider takes the focus, then moves.
-    void SetFocusRequest(std::function<void()> request) { focusRequest_ = std::move(request); }
-    void UserMoveTo(int v);
-    void UserLineStep(int direction) { UserMoveTo(position_ + direction); }
-    void UserPageStep(int direction) { UserMoveTo(position_ + direction * pageSize_); }
-    void UserHome() { UserMoveTo(min_); }
-    void UserEnd() { UserMoveTo(max_); }
+    // user's own moves from moves made by other handlers. Without a focus port nothing is focused.
+    bool HasFocus() const;
+    void SetFocusPort(const FocusPort* port) { focus_ = port; }
 
     std::function<void()> OnChange;
     std::function<void(int)> OnPositionShown; // the widget follows a move
 
 private:
     int min_, max_, pageSize_, position_;
-    std::function<bool()> focusQuery_;
-    std::function<void()> focusRequest_;
+    const FocusPort* focus_ = nullptr;
 };
 
 class GroupButton;

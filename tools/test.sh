@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # xsession/: XTEST input, a private D-Bus session with the accessibility bus, and Atspi for Python
-tools/deps.sh xvfb xauth locales libx11-6 libxtst6 dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+tools/deps.sh xvfb xauth locales build-essential debhelper lintian libx11-6 libxtst6 dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
 tools/locales.sh de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8 fr_FR.UTF-8
 cmake --preset dev -DTIRAFON_TESTS=ON >/dev/null
 cmake --build --preset dev -j"$(nproc)"

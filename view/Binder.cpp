@@ -1,11 +1,12 @@
 #include "view/Binder.h"
 
 #include "model/Controls.h"
-#include "model/Form1.h"
+#include "window/Form1.h"
 #include "view/Accessibility.h"
+#include "view/Binding.h"
+#include "view/WidgetFocus.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,7 +18,7 @@
 
 namespace Binder {
 
-void Bind(TForm1& form, Slider& model, QSlider* widget)
+void Bind(Binding& b, Slider& model, QSlider* widget)
 {
     {
         QSignalBlocker block(widget);
@@ -26,18 +27,17 @@ void Bind(TForm1& form, Slider& model, QSlider* widget)
         widget->setPageStep(model.PageSize());
         widget->setValue(model.Position());
     }
-    model.SetFocusQuery([widget] { return widget->hasFocus(); });
-    model.SetFocusRequest([widget] { widget->setFocus(Qt::OtherFocusReason); });
+    b.focus.Add(model, widget);
     model.OnPositionShown = [widget](int v) {
         QSignalBlocker block(widget);
         widget->setValue(v);
     };
-    QObject::connect(widget, &QSlider::valueChanged, widget, [&form, &model](int v) {
+    QObject::connect(widget, &QSlider::valueChanged, widget, [&form = b.form, &model](int v) {
         form.Deliver([&model, v] { model.SetPosition(v); });
     });
 }
 
-void Bind(TForm1& form, GroupButton& model, QAbstractButton* widget)
+void Bind(Binding& b, GroupButton& model, QAbstractButton* widget)
 {
     widget->setFocusPolicy(Qt::NoFocus);
     if (model.GroupIndex() != 0) {
@@ -65,12 +65,12 @@ void Bind(TForm1& form, GroupButton& model, QAbstractButton* widget)
         }
     };
     // `clicked`, not `toggled`: a click on the latched button runs its handler again.
-    QObject::connect(widget, &QAbstractButton::clicked, widget, [&form, &model] {
+    QObject::connect(widget, &QAbstractButton::clicked, widget, [&form = b.form, &model] {
         form.Deliver([&model] { model.Click(); });
     });
 }
 
-void Bind(TForm1& form, ChoiceGroup& model, QGroupBox* widget)
+void Bind(Binding& b, ChoiceGroup& model, QGroupBox* widget)
 {
     auto* group = new QButtonGroup(widget);
     group->setExclusive(true);
@@ -89,7 +89,7 @@ void Bind(TForm1& form, ChoiceGroup& model, QGroupBox* widget)
     };
     show(model.ItemIndex());
     model.OnItemIndexShown = show;
-    QObject::connect(group, &QButtonGroup::idClicked, widget, [&form, &model](int i) {
+    QObject::connect(group, &QButtonGroup::idClicked, widget, [&form = b.form, &model](int i) {
         form.Deliver([&model, i] { model.UserClick(i); });
     });
 }
@@ -118,40 +118,13 @@ void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered
     model.OnShown = show;
 }
 
-void Bind(PageBook& model, QStackedWidget* widget)
+void Bind(PageBook& model, QStackedWidget* widget, std::function<void(int)> prepare)
 {
-    widget->setCurrentIndex(model.PageIndex());
-    model.OnPageShown = [widget](int i) {
+    // The page the model holds now is shown (and prepared) only when the model shows a page.
+    model.OnPageShown = [widget, prepare = std::move(prepare)](int i) {
+        prepare(i);
         widget->setCurrentIndex(i);
-        // Qt hands the focus to a widget of the new page; no slider may keep or get it, or a
-        // later program move would run its full handler.
-        if (qobject_cast<QSlider*>(QApplication::focusWidget()))
-            widget->window()->setFocus(Qt::OtherFocusReason);
     };
-}
-
-Pairing& Pairing::operator()(Slider& model, const char* name)
-{
-    Bind(form_, model, Find<QSlider>(page_, name));
-    return *this;
-}
-
-Pairing& Pairing::operator()(GroupButton& model, const char* name)
-{
-    Bind(form_, model, Find<QAbstractButton>(page_, name));
-    return *this;
-}
-
-Pairing& Pairing::operator()(ChoiceGroup& model, const char* name)
-{
-    Bind(form_, model, Find<QGroupBox>(page_, name));
-    return *this;
-}
-
-Pairing& Pairing::operator()(ValuePanel& model, const char* name)
-{
-    Bind(model, Find<QLabel>(page_, name));
-    return *this;
 }
 
 } // namespace Binder

@@ -2,6 +2,8 @@
 
 #include "view/Pages.h"
 
+#include "view/Colours.h"
+
 #include "view/Nomogram.h"
 #include "view/Widgets.h"
 
@@ -15,7 +17,6 @@ using namespace Widgets;
 
 namespace {
 
-const QColor panelColour{0xDD, 0xDD, 0xDD};
 
 struct Line {
     const char* name;
@@ -51,7 +52,7 @@ struct Picture {
 QFrame* formulaPanel(QWidget* content, const char* name, const QRect& place, const Caption& caption,
                      const Picture& picture)
 {
-    QFrame* panel = MakePanel(content, name, place, panelColour, true);
+    QFrame* panel = MakePanel(content, name, place, Colours::Panel, true);
     MakeLabel(panel, caption.name, caption.at, QString::fromUtf8(caption.text), Font(Family::SansSerif, 11, true));
     MakePicture(panel, picture.name, picture.place, QString::fromLatin1(picture.resource));
     return panel;
@@ -59,14 +60,12 @@ QFrame* formulaPanel(QWidget* content, const char* name, const QRect& place, con
 
 } // namespace
 
-QWidget* BuildFormulasPage(TForm1&)
+void BuildFormulasPage(Binding&, QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("formeln"));
 
     auto* content = new QWidget;
     MakeLabel(content, "Label14", {16, 12}, QStringLiteral("Im Programm verwendete Formeln"),
-              Font(Family::Arial, 16, true), QColor(0xB7, 0x00, 0x00));
+              Font(Family::Arial, 16, true), Colours::Formula);
     heading(content, "StaticText4", {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen");
 
     QFrame* lorbeck = formulaPanel(content, "Panel5", {16, 76, 621, 334}, {"Label15", {24, 24}, "nach Lorbeck:"},
@@ -115,5 +114,4 @@ QWidget* BuildFormulasPage(TForm1&)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    return page;
 }

@@ -2,6 +2,8 @@
 
 #include "view/Pages.h"
 
+#include "view/Colours.h"
+
 #include "view/Widgets.h"
 
 #include <QLabel>
@@ -18,12 +20,10 @@ using namespace Widgets;
 #error "TIRAFON_GUIDE_URL is set by the build"
 #endif
 
-QWidget* BuildInfoPage(TForm1&)
+void BuildInfoPage(Binding&, QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("info"));
     MakeLabel(page, "Label12", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
-              QColor(0x82, 0x82, 0x82));
+              Colours::Version);
     MakeLabel(page, "Label48", {172, 36},
               QStringLiteral("© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe LICENSE)"));
     MakeLabel(page, "Label41", {36, 308},
@@ -31,5 +31,4 @@ QWidget* BuildInfoPage(TForm1&)
               Font(Family::Arial, 13));
     QLabel* address = MakeLabel(page, "Label42", {36, 332}, QStringLiteral(TIRAFON_GUIDE_URL), Font(Family::Arial, 13, true));
     address->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it into a browser
-    return page;
 }

@@ -1,8 +1,10 @@
 #include "view/MainWindow.h"
 
-#include "view/Accessibility.h"
 #include "view/Binder.h"
+#include "view/Colours.h"
 #include "view/Pages.h"
+#include "view/SvgPicture.h"
+#include "view/TabOrder.h"
 #include "view/Widgets.h"
 
 #include <QBoxLayout>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
@@ -37,21 +40,27 @@ QFrame* fixedPanel(const char* name, const QColor& colour, int width, int height
     return panel;
 }
 
+// Top to bottom; Alt+1 … Alt+5 press them in this order.
 struct NavigationButton {
     const char* name;
     int y;
     const char* picture; // resource; empty for a caption
     const char* caption;
+    const char* spoken;
     GroupButton TForm1::*model;
 };
 
 const NavigationButton navigationButtons[] = {
-    {"SpeedButton2", 8, ":/tirafon/nav-resonance.svg", "f", &TForm1::SpeedButton2},
-    {"SpeedButton3", 60, ":/tirafon/nav-varcap.svg", "C", &TForm1::SpeedButton3},
-    {"SpuleButton", 112, ":/tirafon/nav-coil.svg", "L", &TForm1::SpuleButton},
-    {"FormelButton", 164, ":/tirafon/nav-formula.svg", "L = n²d²/l · K", &TForm1::FormelButton},
-    {"InfoButton", 216, "", "Info", &TForm1::InfoButton},
+    {"SpeedButton2", 8, ":/tirafon/nav-resonance.svg", "f", "Schwingkreis", &TForm1::SpeedButton2},
+    {"SpeedButton3", 60, ":/tirafon/nav-varcap.svg", "C", "Drehkondensator", &TForm1::SpeedButton3},
+    {"SpuleButton", 112, ":/tirafon/nav-coil.svg", "L", "Spule", &TForm1::SpuleButton},
+    {"FormelButton", 164, ":/tirafon/nav-formula.svg", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
+    {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
+
+// In index order of the notebook.
+void (*const pageBuilders[])(Binding&, QWidget*) = {BuildCoilPage,  BuildResonancePage, BuildVarCapPage,
+                                                     BuildStartPage, BuildFormulasPage,  BuildInfoPage};
 
 } // namespace
 
@@ -60,8 +69,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(TForm1::Caption));
     setFont(DefaultFont());
-    Paint(this, Colour::Face);
+    Paint(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
+    form_.SetFocusPort(focus_);
 
     buildFrame();
 
@@ -70,11 +80,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // differ between desktops, so the client area is what is kept.
     resize(ClientSize);
     move(form_.Left, form_.Top);
-    Accessibility::Apply(this);
-    // Until the user picks a control the window itself holds the focus. Otherwise Qt, showing or
-    // activating the window again, would focus the first focusable widget of the shown page, a
-    // slider the user never touched, whose next program move would then run its full handler.
-    setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::buildFrame()
@@ -82,33 +87,56 @@ void MainWindow::buildFrame()
     auto* top = dock(this, QBoxLayout::TopToBottom);
 
     // Banner: logo on the right, orange rule along the bottom.
-    QFrame* banner = fixedPanel("Panel1", QColor(0x99, 0x00, 0x00), 0, 49);
+    QFrame* banner = fixedPanel("Panel1", Colours::Banner, 0, 49);
     auto* bannerLayout = dock(banner, QBoxLayout::TopToBottom);
     auto* bannerRow = dock(nullptr, QBoxLayout::LeftToRight);
     bannerRow->addStretch();
-    QFrame* logoPanel = fixedPanel("Panel9", QColor(0x99, 0x00, 0x00), 96, 0);
+    QFrame* logoPanel = fixedPanel("Panel9", Colours::Banner, 96, 0);
     MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo.svg"));
     bannerRow->addWidget(logoPanel);
     bannerLayout->addLayout(bannerRow, 1);
-    bannerLayout->addWidget(fixedPanel("Panel8", QColor(0xD1, 0x6B, 0x2E), 0, 4));
+    bannerLayout->addWidget(fixedPanel("Panel8", Colours::BannerRule, 0, 4));
     top->addWidget(banner);
 
     // Body: spacer, then navigation bar and content area side by side, the status bar below.
-    QFrame* body = fixedPanel("Panel2", QColor(0x66, 0x66, 0x66), 0, 0);
+    QFrame* body = fixedPanel("Panel2", Colours::Body, 0, 0);
     auto* bodyLayout = dock(body, QBoxLayout::TopToBottom);
-    bodyLayout->addWidget(fixedPanel("Panel14", Colour::Face, 0, 12));
+    bodyLayout->addWidget(fixedPanel("Panel14", Colours::Face, 0, 12));
     auto* middle = dock(nullptr, QBoxLayout::LeftToRight);
     bodyLayout->addLayout(middle, 1);
     auto* status = new QStatusBar(body);
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setFixedHeight(19);
-    Paint(status, Colour::Face);
+    status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
+    Paint(status, Colours::Face);
     bodyLayout->addWidget(status);
     top->addWidget(body, 1);
 
-    QFrame* navigation = fixedPanel("Panel3", QColor(0x66, 0x66, 0x66), 81, 0);
+    middle->addWidget(buildNavigation());
+
+    // Content area: the notebook above the notes strip. The pages are filled when first shown.
+    QFrame* content = fixedPanel("Panel4", Colours::Content, 0, 0);
+    auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
+    pages_ = new QStackedWidget(content);
+    pages_->setObjectName(QStringLiteral("register"));
+    for (const std::string& name : form_.Register.PageNames()) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromStdString(name));
+        pages_->addWidget(page);
+    }
+    Binder::Bind(form_.Register, pages_, [this](int index) { buildPage(index); });
+    focus_.SetPages(pages_);
+    contentLayout->addWidget(pages_, 1);
+    contentLayout->addWidget(buildNotes());
+    middle->addWidget(content, 1);
+}
+
+QWidget* MainWindow::buildNavigation()
+{
+    QFrame* navigation = fixedPanel("Panel3", Colours::Body, 81, 0);
     auto* buttons = new QWidget;
     buttons->setFixedSize(81, 216 + 43 + 8);
+    int digit = 0;
     for (const NavigationButton& nav : navigationButtons) {
         auto* button = new QToolButton(buttons);
         button->setObjectName(QString::fromLatin1(nav.name));
@@ -116,12 +144,21 @@ void MainWindow::buildFrame()
         button->setAutoRaise(true);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
-            button->setIcon(QIcon(QString::fromLatin1(nav.picture)));
+            button->setIcon(SvgIcon(QString::fromLatin1(nav.picture), {59, 41}));
             button->setIconSize({59, 41});
         } else {
             button->setFont(Font(Family::Arial, 13));
         }
-        Binder::Bind(form_, form_.*nav.model, button);
+        button->setAccessibleName(QString::fromUtf8(nav.spoken));
+        Binder::Bind(binding_, form_.*nav.model, button);
+        // The buttons never take the focus, so Tab cannot reach them; Alt+digit presses one at
+        // once (a button's own shortcut would click only 100 ms later, after a click the user
+        // made meanwhile). The tip tells the mouse user, and a screen reader reads it as description.
+        const QKeySequence key(Qt::ALT | Qt::Key(Qt::Key_1 + digit++));
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        button->setToolTip(button->accessibleName() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                           QLatin1Char(')'));
     }
     QScrollArea* scroll = MakeScrollBox(navigation, "ScrollBox1", buttons);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -129,40 +166,58 @@ void MainWindow::buildFrame()
     // scrolls it.
     scroll->setFocusPolicy(Qt::NoFocus);
     dock(navigation, QBoxLayout::TopToBottom)->addWidget(scroll);
-    middle->addWidget(navigation);
+    return navigation;
+}
 
-    // Content area: the notebook above the notes strip.
-    QFrame* content = fixedPanel("Panel4", QColor(0xCC, 0xCC, 0xCC), 0, 0);
-    auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
-    auto* pages = new QStackedWidget(content);
-    pages->setObjectName(QStringLiteral("register"));
-    for (QWidget* page : {BuildCoilPage(form_), BuildResonancePage(form_), BuildVarCapPage(form_),
-                          BuildStartPage(form_), BuildFormulasPage(form_), BuildInfoPage(form_)})
-        pages->addWidget(page);
-    Binder::Bind(form_.Register, pages);
-    contentLayout->addWidget(pages, 1);
-
-    QFrame* notes = fixedPanel("Panel6", QColor(0xDD, 0xDD, 0xDD), 0, 41);
+QWidget* MainWindow::buildNotes()
+{
+    QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
     MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
-    const char* editNames[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
-        edit->setObjectName(QString::fromLatin1(editNames[i]));
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edit->setGeometry(104 + 136 * i, 8, 121, 21);
+        edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
         noteBoxes << edit;
     }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
-    notesLayout->addWidget(fixedPanel("Panel18", QColor(0x8D, 0x8D, 0x8D), 0, 2));
-    QFrame* cover = fixedPanel("Deckpanel", QColor(0xCC, 0xCC, 0xCC), 0, 0);
+    notesLayout->addWidget(fixedPanel("Panel18", Colours::Rule, 0, 2));
+    QFrame* cover = fixedPanel("Deckpanel", Colours::Content, 0, 0);
     notesLayout->addWidget(cover, 1);
     QSizePolicy keepPlace = cover->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true); // the rule stays on top when the cover is hidden
     cover->setSizePolicy(keepPlace);
     cover->raise();
     Binder::BindCover(form_.Deckpanel, cover, noteBoxes);
-    contentLayout->addWidget(notes);
-    middle->addWidget(content, 1);
+    return notes;
+}
+
+void MainWindow::buildPage(int index)
+{
+    if (built_[index])
+        return;
+    built_[index] = true;
+    QWidget* page = pages_->widget(index);
+    pageBuilders[index](binding_, page);
+    // Tab walks the page in reading order. Built after the frame, the page follows the note boxes
+    // in the window's chain, so Tab comes round from its last widget to the note boxes and back.
+    ChainTabs(ReadingOrder(page));
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // While the window itself holds the focus (after a page switch, at start-up), Tab enters the
+    // shown page first, not the note boxes before it in the chain.
+    if (next && focusWidget() == this) {
+        const QList<QWidget*> order = ReadingOrder(pages_->currentWidget());
+        for (QWidget* w : order)
+            if (w->isEnabled() && w->isVisible()) {
+                w->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::showEvent(QShowEvent* event)

@@ -38,7 +38,7 @@ void Nomogram::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(0x8D, 0x8D, 0x8D));
+    painter.setPen(Colours::Rule);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 
     const QRectF area = PlotArea();
@@ -50,7 +50,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double ratio = step * 0.5;
         QPointF bottom = ToPixel(ratio, MinK);
         bool whole = step % 2 == 0;
-        painter.setPen(QPen(whole ? QColor(0xA0, 0xA0, 0xA0) : QColor(0xDD, 0xDD, 0xDD), 1));
+        painter.setPen(QPen(whole ? Colours::GridMajor : Colours::Panel, 1));
         painter.drawLine(bottom, ToPixel(ratio, MaxK));
         if (whole) {
             painter.setPen(Qt::black);
@@ -62,7 +62,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double k = MinK + step * 0.05;
         QPointF left = ToPixel(0, k);
         bool tenth = step % 2 == 0;
-        painter.setPen(QPen(tenth ? QColor(0xA0, 0xA0, 0xA0) : QColor(0xDD, 0xDD, 0xDD), 1));
+        painter.setPen(QPen(tenth ? Colours::GridMajor : Colours::Panel, 1));
         painter.drawLine(left, ToPixel(MaxRatio, k));
         if (tenth) {
             painter.setPen(Qt::black);

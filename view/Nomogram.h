@@ -3,6 +3,8 @@
 // interpolation the coil calculator uses, so the picture and the arithmetic cannot disagree.
 // Painted with QPainter at the screen's resolution, so it is sharp at any scale.
 
+#include "view/Colours.h"
+
 #include <QWidget>
 
 class Nomogram : public QWidget {
@@ -19,7 +21,7 @@ public:
     // The framed area the axes span.
     QRectF PlotArea() const;
 
-    static inline const QColor CurveColour{0xB7, 0x00, 0x00};
+    static inline const QColor CurveColour = Colours::Formula;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

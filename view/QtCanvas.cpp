@@ -1,5 +1,6 @@
 #include "view/QtCanvas.h"
 
+#include "view/Colours.h"
 #include "view/Widgets.h"
 
 #include <QFontMetrics>
@@ -11,7 +12,7 @@
 namespace {
 
 // What lies under the scale's unpainted rows: the face of the panel the paint box fills.
-const QColor ground{0xEE, 0xEE, 0xEE};
+const QColor ground = Colours::Input;
 
 QColor rgb(Colour c)
 {

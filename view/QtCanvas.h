@@ -3,7 +3,7 @@
 // its page is hidden, and that the paint box only shows. Coordinates are logical pixels; the image
 // itself has the screen's device pixels, so a high-DPI screen gets a sharp scale, not a blown-up one.
 
-#include "model/RasterCanvas.h"
+#include "canvas/RasterCanvas.h"
 
 #include <QFont>
 #include <QImage>

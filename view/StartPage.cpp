@@ -2,20 +2,19 @@
 
 #include "view/Pages.h"
 
+#include "view/Colours.h"
+
 #include "view/Widgets.h"
 
 #include <QWidget>
 
 using namespace Widgets;
 
-QWidget* BuildStartPage(TForm1&)
+void BuildStartPage(Binding&, QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("eingang"));
     MakePicture(page, "Image7", {28, 24, 324, 364}, QStringLiteral(":/tirafon/collage.svg"));
     MakeLabel(page, "Label46", {368, 20}, QStringLiteral("tirafon"), Font(Family::Verdana, 48, true),
-              QColor(0xE1, 0xE1, 0xE1));
+              Colours::Title);
     MakeLabel(page, "Label47", {372, 84}, QStringLiteral("elektronik-rechner"), Font(Family::SansSerif, 24),
-              QColor(0x80, 0x80, 0x80));
-    return page;
+              Colours::Subtitle);
 }

@@ -2,7 +2,9 @@
 // the length by up to 100 with every round. These sessions push that to the ends of double.
 
 #include "common/UStandard.h"
-#include "model/Form1.h"
+#include "support/RowName.h"
+#include "support/UserHand.h"
+#include "window/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +17,8 @@ namespace {
 
 struct Escalation {
     const char* name;
-    std::function<void(TForm1&)> setup;
-    std::vector<std::function<void(CoilCalculator&)>> round; // repeated
+    std::function<void(TestForm&)> setup;
+    std::vector<std::function<void(TestForm&)>> round; // repeated
 };
 
 void PrintTo(const Escalation& e, std::ostream* os) { *os << e.name; }
@@ -31,7 +33,7 @@ protected:
         form.SpuleButton.Click();
     }
 
-    TForm1 form;
+    TestForm form;
     std::vector<std::string> faults;
 };
 
@@ -51,7 +53,7 @@ TEST_P(CoilOverflow, EndsInAReportedOverflowNeverInNanOrInf)
     for (int i = 0; i < 400; ++i) {
         for (const auto& step : e.round) {
             const std::string inductance = c.InduktPanel.Caption();
-            if (!form.Deliver([&] { step(c); })) {
+            if (!form.Deliver([&] { step(form); })) {
                 // The fault left the stored values standing: the panels show them, and the
                 // inductance computed last (seen: 200 turns shown beside a turns slider at 2).
                 ASSERT_EQ(c.AnzPanel.Caption(), std::to_string(c.Anz)) << "round " << i;
@@ -60,7 +62,7 @@ TEST_P(CoilOverflow, EndsInAReportedOverflowNeverInNanOrInf)
                 ASSERT_EQ(c.InduktPanel.Caption(), inductance) << "round " << i;
             }
             // a refresh, so the panels show whatever the state now holds
-            form.Deliver([&] { c.DiamTrack.UserLineStep(i % 2 ? +1 : -1); });
+            form.Deliver([&] { form.user.LineStep(c.DiamTrack, i % 2 ? +1 : -1); });
             ASSERT_TRUE(std::isfinite(c.Abst) && std::isfinite(c.Lng) && std::isfinite(c.Indukt))
                 << "round " << i << ": pitch " << c.Abst << ", length " << c.Lng << ", inductance " << c.Indukt;
             for (const ValuePanel* p : {&c.AnzPanel, &c.AbstPanel, &c.LngPanel, &c.InduktPanel})
@@ -77,19 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Fixed length at 2 turns makes the pitch 50 x the length, fixed pitch at 200 turns the
         // length 2 x the pitch: the length grows 100-fold a round, past every int (each of those
         // rounds is a reported fault, since the slider cannot take the value) up to double's end.
-        Escalation{"GrowingLength", [](TForm1& f) { f.coil.AbstTrack.UserEnd(); },
-                   {[](CoilCalculator& c) { c.ModusRadio.UserClick(1); }, [](CoilCalculator& c) { c.AnzTrack.UserHome(); },
-                    [](CoilCalculator& c) { c.ModusRadio.UserClick(0); }, [](CoilCalculator& c) { c.AnzTrack.UserEnd(); }}},
+        Escalation{"GrowingLength", [](TestForm& f) { f.user.End(f.coil.AbstTrack); },
+                   {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); },
+                    [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); }}},
         // The same swaps the other way round shrink length and pitch 100-fold a round without any
         // fault on the way, until the closed form's d/l terms overflow (the length about 1e-306 mm).
         Escalation{"ShrinkingLength",
-                   [](TForm1& f) {
+                   [](TestForm& f) {
                        f.coil.QuellenRadio.UserClick(1);
-                       f.coil.AbstTrack.UserHome();
+                       f.user.Home(f.coil.AbstTrack);
                    },
-                   {[](CoilCalculator& c) { c.ModusRadio.UserClick(1); }, [](CoilCalculator& c) { c.AnzTrack.UserEnd(); },
-                    [](CoilCalculator& c) { c.ModusRadio.UserClick(0); }, [](CoilCalculator& c) { c.AnzTrack.UserHome(); }}}),
-    [](const testing::TestParamInfo<Escalation>& row) { return std::string(row.param.name); });
+                   {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
+                    [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
+    RowName());
 
 // Fourteen plain actions, no fault: 106 667 200 turns on 200 mm, whose inductance needs 13 integer
 // digits, so it is written in scientific notation. The value is the formula's for that state;
@@ -98,17 +100,17 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
 {
     CoilCalculator& c = form.coil;
     auto user = [&](const std::function<void()>& action) { ASSERT_TRUE(form.Deliver(action)); };
-    user([&] { c.AnzTrack.UserHome(); });      // 2 turns pull the length to its bound 5
-    user([&] { c.AbstTrack.UserHome(); });     // pitch 0.30: length 0.6 while its slider rests at 5
+    user([&] { form.user.Home(c.AnzTrack); });      // 2 turns pull the length to its bound 5
+    user([&] { form.user.Home(c.AbstTrack); });     // pitch 0.30: length 0.6 while its slider rests at 5
     user([&] { c.ModusRadio.UserClick(1); });
-    user([&] { c.AnzTrack.UserEnd(); });       // pitch 0.6 x 100 / 200 = 0.3 hundredths
+    user([&] { form.user.End(c.AnzTrack); });       // pitch 0.6 x 100 / 200 = 0.3 hundredths
     for (int i = 0; i < 3; ++i) {
         user([&] { c.ModusRadio.UserClick(0); });
-        user([&] { c.LngTrack.UserEnd(); });  // turns = 200 x 100 / pitch
+        user([&] { form.user.End(c.LngTrack); });  // turns = 200 x 100 / pitch
         if (i == 2)
             break;
         user([&] { c.ModusRadio.UserClick(1); });
-        user([&] { c.LngTrack.UserHome(); }); // pitch = 5 x 100 / turns
+        user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);
     EXPECT_EQ(c.InduktPanel.Caption(), FormatFixed(c.Indukt, 2) + "  uH");

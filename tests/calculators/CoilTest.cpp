@@ -1,6 +1,7 @@
 #include "calculators/Coil.h"
 #include "common/Arithmetic.h"
-#include "model/Form1.h"
+#include "support/UserHand.h"
+#include "window/Form1.h"
 #include "support/GermanText.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ protected:
     void fixedLength() { c.ModusRadio.UserClick(1); }
     void closedForm() { c.QuellenRadio.UserClick(1); }
 
-    TForm1 form;
+    TestForm form;
     CoilCalculator& c = form.coil;
 };
 
@@ -74,8 +75,8 @@ TEST_F(Coil, WideShortCoilByBothMethods)
 {
     // d = 100, l = 10, N = 50: K = 0.2 at d/l = 10
     fixedLength();
-    c.AnzTrack.UserMoveTo(50); // the length stays 10
-    c.DiamTrack.UserEnd();
+    form.user.MoveTo(c.AnzTrack, 50); // the length stays 10
+    form.user.End(c.DiamTrack);
     EXPECT_DOUBLE_EQ(c.Lng, 10);
     EXPECT_EQ(c.InduktPanel.Caption(), "493,50  uH");
     EXPECT_TRUE(c.ErrPanel1.Visible());
@@ -97,7 +98,7 @@ TEST_F(Coil, FixedPitchStepButtonDerivesTheLength)
 TEST_F(Coil, FixedLengthTurnsDerivePitchAndTheMovedSliderStoresItsPosition)
 {
     fixedLength();
-    c.AnzTrack.UserMoveTo(3);
+    form.user.MoveTo(c.AnzTrack, 3);
     EXPECT_EQ(c.AbstTrack.Position(), 333);
     EXPECT_DOUBLE_EQ(c.Abst, 333) << "the pitch slider moved, so its handler stored 333";
     EXPECT_EQ(c.AbstPanel.Caption(), "3,33  mm");
@@ -106,12 +107,12 @@ TEST_F(Coil, FixedLengthTurnsDerivePitchAndTheMovedSliderStoresItsPosition)
 
 TEST_F(Coil, FixedLengthPitchRoundsTheTurnsHalfToEven)
 {
-    c.LngTrack.UserMoveTo(25); // fixed pitch: N = 25
+    form.user.MoveTo(c.LngTrack, 25); // fixed pitch: N = 25
     fixedLength();
-    c.AbstTrack.UserMoveTo(200);
+    form.user.MoveTo(c.AbstTrack, 200);
     EXPECT_EQ(c.Anz, 12) << "Round(12.5) = 12";
     EXPECT_EQ(c.AnzTrack.Position(), 12);
-    c.AbstTrack.UserMoveTo(180); // 25 * 100 / 180 = 13.9
+    form.user.MoveTo(c.AbstTrack, 180); // 25 * 100 / 180 = 13.9
     EXPECT_EQ(c.Anz, 14);
 }
 
@@ -119,15 +120,15 @@ TEST_F(Coil, DerivedValuesStayUnroundedWhenTheSliderDoesNotMove)
 {
     // Fixed pitch, 10 turns, pitch 1.05 mm: length 10.5 rounds (to even) to the slider's 10,
     // so the slider does not move and 10.5 stays; the panel rounds it away from zero.
-    c.AbstTrack.UserMoveTo(105);
+    form.user.MoveTo(c.AbstTrack, 105);
     EXPECT_EQ(c.LngTrack.Position(), 10);
     EXPECT_DOUBLE_EQ(c.Lng, 10.5);
     EXPECT_EQ(c.LngPanel.Caption(), "11  mm");
     EXPECT_DOUBLE_EQ(c.Indukt, InductanceByCorrectionFactor(10, 10, 10.5));
 
     // Beyond the slider's range the derived value stays as computed while the slider rests at 200.
-    c.AnzTrack.UserEnd();
-    c.AbstTrack.UserEnd();
+    form.user.End(c.AnzTrack);
+    form.user.End(c.AbstTrack);
     EXPECT_EQ(c.LngTrack.Position(), 200);
     EXPECT_DOUBLE_EQ(c.Lng, 1000);
     EXPECT_EQ(c.LngPanel.Caption(), "1000  mm");
@@ -138,7 +139,7 @@ TEST_F(Coil, DiameterAndModeChangeNothingElse)
     auto before = panels();
     fixedLength();
     EXPECT_EQ(panels(), before) << "the mode alone changes no panel";
-    c.DiamTrack.UserMoveTo(40);
+    form.user.MoveTo(c.DiamTrack, 40);
     c.SpeedButton23.Click();
     EXPECT_EQ(c.Anz, 10);
     EXPECT_DOUBLE_EQ(c.Abst, 100);
@@ -149,10 +150,10 @@ TEST_F(Coil, DiameterAndModeChangeNothingElse)
 TEST_F(Coil, StepButtonAtTheBoundStillCouples)
 {
     fixedLength();
-    c.AnzTrack.UserEnd(); // 200 turns on 10 mm: the pitch slider drops to 30 and stores it
+    form.user.End(c.AnzTrack); // 200 turns on 10 mm: the pitch slider drops to 30 and stores it
     ASSERT_DOUBLE_EQ(c.Abst, 30);
     c.ModusRadio.UserClick(0);
-    form.Focus.Clear();
+    form.user.Clear();
     c.SpeedButton13.Click(); // the turns slider cannot move, the length is derived all the same
     EXPECT_EQ(c.AnzTrack.Position(), 200);
     EXPECT_DOUBLE_EQ(c.Lng, 60);
@@ -167,17 +168,17 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     auto user = [&](auto action) { return form.Deliver(action); };
 
     // A tiny derived length, then a pitch so large that the turns round to 0.
-    user([&] { c.LngTrack.UserHome(); });  // fixed pitch: N = 5
-    user([&] { c.AnzTrack.UserHome(); });  // N = 2, length 2 (slider stays at 5)
-    user([&] { c.AbstTrack.UserHome(); }); // length 0.6
+    user([&] { form.user.Home(c.LngTrack); });  // fixed pitch: N = 5
+    user([&] { form.user.Home(c.AnzTrack); });  // N = 2, length 2 (slider stays at 5)
+    user([&] { form.user.Home(c.AbstTrack); }); // length 0.6
     user([&] { fixedLength(); });
-    user([&] { c.AbstTrack.UserEnd(); });  // N = Round(0.12) = 0, the turns slider rests at 2
+    user([&] { form.user.End(c.AbstTrack); });  // N = Round(0.12) = 0, the turns slider rests at 2
     ASSERT_EQ(c.Anz, 0);
     EXPECT_EQ(c.AnzPanel.Caption(), "0");
     EXPECT_TRUE(faults.empty());
 
     auto panelsBefore = panels();
-    EXPECT_FALSE(user([&] { c.LngTrack.UserLineStep(+1); })); // pitch = 6 * 100 / 0
+    EXPECT_FALSE(user([&] { form.user.LineStep(c.LngTrack, +1); })); // pitch = 6 * 100 / 0
     EXPECT_EQ(faults, (std::vector<std::string>{"Division durch Null"}));
     EXPECT_DOUBLE_EQ(c.Lng, 6) << "stored before the faulting division";
     EXPECT_DOUBLE_EQ(c.Abst, 500) << "the division's result is never stored";
@@ -186,7 +187,7 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     EXPECT_EQ(panels(), panelsBefore);
 
     // The program runs on: a turns move mends the state.
-    EXPECT_TRUE(user([&] { c.AnzTrack.UserMoveTo(6); }));
+    EXPECT_TRUE(user([&] { form.user.MoveTo(c.AnzTrack, 6); }));
     EXPECT_DOUBLE_EQ(c.Abst, 100);
     EXPECT_EQ(c.AnzPanel.Caption(), "6");
 }

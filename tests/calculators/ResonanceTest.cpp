@@ -2,7 +2,8 @@
 
 #include "calculators/Resonance.h"
 
-#include "model/Form1.h"
+#include "support/UserHand.h"
+#include "window/Form1.h"
 #include "support/GermanText.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         EXPECT_EQ(res.skFPanel.Caption(), f);
     }
 
-    TForm1 form;
+    TestForm form;
     ResonanceCalculator& res = form.resonance;
 };
 
@@ -69,9 +70,9 @@ TEST_F(ResonanceTest, FrequencyForEveryRange)
     for (const Circuit& c : cases) {
         SCOPED_TRACE(c.name);
         (res.*c.cRange).Click();
-        res.skCTrack.UserMoveTo(c.cPosition);
+        form.user.MoveTo(res.skCTrack, c.cPosition);
         (res.*c.lRange).Click();
-        res.skLTrack.UserMoveTo(c.lPosition);
+        form.user.MoveTo(res.skLTrack, c.lPosition);
         EXPECT_NEAR(res.SkF, c.f, c.f * 1e-4);
         expectShown(c.c, c.l, c.shown);
         EXPECT_EQ(res.Scale.MarkerX, c.markerX);
@@ -99,7 +100,7 @@ TEST_F(ResonanceTest, RangeButtonRereadsTheSliderWhereItStands)
 
 TEST_F(ResonanceTest, ProgramMoveOfAnUnfocusedSliderOnlyStores)
 {
-    form.Focus.Clear();
+    form.user.Clear();
     res.skCTrack.SetPosition(30);
     EXPECT_DOUBLE_EQ(res.SkC, 30);
     expectShown("500  pF", "200  uH", "503  kHz");
@@ -117,9 +118,9 @@ TEST_F(ResonanceTest, StepButtonsMoveByOneAndRefresh)
 
 TEST_F(ResonanceTest, PlusOneAtTheMaximumStillRefreshes)
 {
-    res.skCTrack.UserEnd();
+    form.user.End(res.skCTrack);
     // A value stored but not yet shown: only a refresh brings it to the panels.
-    form.Focus.Clear();
+    form.user.Clear();
     res.skLTrack.SetPosition(1000);
     expectShown("600  pF", "200  uH", "459  kHz");
 

@@ -1,7 +1,8 @@
 #include "calculators/VarCap.h"
 
 #include "common/UStandard.h"
-#include "model/Form1.h"
+#include "support/UserHand.h"
+#include "window/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
             panel->OnShown = [this] { ++refreshes; };
     }
 
-    TForm1 form;
+    TestForm form;
     VarCapCalculator& v = form.varcap;
     int refreshes = 0;
 };
@@ -89,7 +90,7 @@ TEST_F(VarCapTest, C1SwitchesToNanofaradsFrom1000pF)
         VarCapCalculator& c = fresh.varcap;
         if (row.rangeFirst)
             c.ser2.Click();
-        c.cSerTrack.UserMoveTo(row.position);
+        form.user.MoveTo(c.cSerTrack, row.position);
         if (!row.rangeFirst)
             c.ser2.Click();
         EXPECT_DOUBLE_EQ(c.CSer, row.pF);
@@ -117,7 +118,7 @@ TEST_F(VarCapTest, C2RangesScaleTheSlider)
     // from the other range's value.
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        v.cParTrack.UserMoveTo(row.position);
+        form.user.MoveTo(v.cParTrack, row.position);
         (v.*row.range).Click();
         EXPECT_DOUBLE_EQ(v.CPar, row.pF);
         EXPECT_EQ(v.cParPanel.Caption(), row.shown);
@@ -126,8 +127,8 @@ TEST_F(VarCapTest, C2RangesScaleTheSlider)
 
 TEST_F(VarCapTest, ExactHalfRoundsAwayFromZero)
 {
-    v.cMaxTrack.UserMoveTo(600);
-    v.cMinTrack.UserMoveTo(3);
+    form.user.MoveTo(v.cMaxTrack, 600);
+    form.user.MoveTo(v.cMinTrack, 3);
     // 3 × 1 / (3 + 1) + 0.5 is exactly 1.25
     EXPECT_EQ(v.CMinRes, 1.25);
     EXPECT_EQ(v.cMinResPanel.Caption(), "1,3  pF");
@@ -137,8 +138,8 @@ TEST_F(VarCapTest, ExactHalfRoundsAwayFromZero)
 
 TEST_F(VarCapTest, MinimumAndMaximumDragEachOther)
 {
-    v.cMaxTrack.UserMoveTo(80);
-    v.cMinTrack.UserMoveTo(100);
+    form.user.MoveTo(v.cMaxTrack, 80);
+    form.user.MoveTo(v.cMinTrack, 100);
     EXPECT_EQ(v.cMaxTrack.Position(), 100);
     EXPECT_EQ(v.CMax, 100);
     EXPECT_EQ(v.cMinPanel.Caption(), "100  pF");
@@ -146,17 +147,17 @@ TEST_F(VarCapTest, MinimumAndMaximumDragEachOther)
     EXPECT_EQ(v.cDiffPanel.Caption(), "0,0  pF");
 
     // Raising the maximum again leaves the minimum where it is.
-    v.cMaxTrack.UserMoveTo(300);
+    form.user.MoveTo(v.cMaxTrack, 300);
     EXPECT_EQ(v.cMinTrack.Position(), 100);
 
-    v.cMaxTrack.UserMoveTo(50);
+    form.user.MoveTo(v.cMaxTrack, 50);
     EXPECT_EQ(v.cMinTrack.Position(), 50);
     EXPECT_EQ(v.CMin, 50);
     EXPECT_EQ(v.cMinPanel.Caption(), "50  pF");
     EXPECT_EQ(v.cMaxPanel.Caption(), "50  pF");
 
     // The minimum stops at 120, so the maximum can always follow it.
-    v.cMinTrack.UserEnd();
+    form.user.End(v.cMinTrack);
     EXPECT_EQ(v.cMinTrack.Position(), 120);
     EXPECT_EQ(v.cMaxTrack.Position(), 120);
 }
@@ -164,7 +165,7 @@ TEST_F(VarCapTest, MinimumAndMaximumDragEachOther)
 TEST_F(VarCapTest, MinimumAndMaximumMovedByTheProgramOnlyStore)
 {
     // Neither slider has the focus: the values are stored, nothing is derived or shown.
-    form.Focus.Clear();
+    form.user.Clear();
     const std::vector<std::string> before = Captions();
     v.cMaxTrack.SetPosition(10);
     EXPECT_EQ(v.CMax, 10);
@@ -188,7 +189,7 @@ TEST_F(VarCapTest, StepButtonsRefreshThroughTheirSlider)
     EXPECT_EQ(v.cParPanel.Caption(), "0,5  pF");
     v.SpeedButton6.Click();
     EXPECT_EQ(v.cSerPanel.Caption(), "1  pF");
-    EXPECT_EQ(form.Focus.Holder(), nullptr);
+    EXPECT_EQ(form.user.Holder(), nullptr);
 }
 
 TEST_F(VarCapTest, StepAtTheBoundChangesAndRefreshesNothing)
@@ -207,7 +208,7 @@ TEST_F(VarCapTest, StepAtTheBoundChangesAndRefreshesNothing)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        (v.*row.slider).UserMoveTo(row.bound);
+        form.user.MoveTo((v.*row.slider), row.bound);
         const double cSer = v.CSer, cPar = v.CPar;
         const std::vector<std::string> before = Captions();
         CountRefreshes();

@@ -1,9 +1,9 @@
 #include "model/Controls.h"
-#include "model/KeyboardFocus.h"
+#include "support/RowName.h"
+#include "support/UserHand.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -44,12 +44,7 @@ TEST_P(SetPositionTable, ClampsAndRunsOnChangeOnlyOnARealChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetPositionTable, testing::ValuesIn(sliderCases),
-                         [](const testing::TestParamInfo<SliderCase>& row) {
-                             std::string name;
-                             for (const char* p = row.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         RowName());
 
 TEST(Slider, StartsAtMinWithoutFocus)
 {
@@ -58,9 +53,10 @@ TEST(Slider, StartsAtMinWithoutFocus)
     EXPECT_FALSE(slider.HasFocus());
 }
 
-TEST(Slider, UserOperationsTakeTheFocusFirst)
+// The port says which slider holds the focus; a slider has it exactly while the port names it.
+TEST(Slider, HasTheFocusExactlyWhileItsPortNamesIt)
 {
-    KeyboardFocus focus;
+    UserHand focus;
     Slider a(2, 200, 3), b(2, 200, 3);
     focus.Attach(a);
     focus.Attach(b);
@@ -68,15 +64,15 @@ TEST(Slider, UserOperationsTakeTheFocusFirst)
     a.OnChange = [&] { focusInHandler.push_back(a.HasFocus()); };
 
     a.SetPosition(10); // a program move: no focus
-    a.UserLineStep(+1);
-    a.UserPageStep(-1);
-    a.UserEnd();
-    a.UserHome();
+    focus.LineStep(a, +1);
+    focus.PageStep(a, -1);
+    focus.End(a);
+    focus.Home(a);
     EXPECT_EQ(a.Position(), 2);
     EXPECT_EQ(focusInHandler, (std::vector<bool>{false, true, true, true, true}));
     EXPECT_FALSE(b.HasFocus());
 
-    b.UserMoveTo(50);
+    focus.MoveTo(b, 50);
     EXPECT_TRUE(b.HasFocus());
     EXPECT_FALSE(a.HasFocus()) << "one focus for the whole window";
     focus.Clear();
@@ -86,9 +82,11 @@ TEST(Slider, UserOperationsTakeTheFocusFirst)
 TEST(Slider, PageStepUsesPageSize)
 {
     Slider slider(1, 200, 3);
-    slider.UserPageStep(+1);
+    UserHand hand;
+    hand.Attach(slider);
+    hand.PageStep(slider, +1);
     EXPECT_EQ(slider.Position(), 4);
-    slider.UserLineStep(+1);
+    hand.LineStep(slider, +1);
     EXPECT_EQ(slider.Position(), 5);
 }
 

@@ -4,9 +4,10 @@
 // the coil warning exactly when it belongs, and the band-scale marker drawn once where the
 // frequency puts it. The seed is printed; TIRAFON_SEED=<n> replays a run.
 
-#include "model/Canvas.h"
+#include "canvas/Canvas.h"
 #include "support/PageInvariants.h"
-#include "view/FrequencyScale.h"
+#include "support/UserHand.h"
+#include "canvas/FrequencyScale.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ public:
 
     ~Session() { SetDecimalSeparator(separatorBefore_); }
 
-    TForm1& Form() { return form_; }
+    TestForm& Form() { return form_; }
     long Exponents() const { return exponents_; }
 
     // Runs one action through the window's entry and returns what was done.
@@ -180,7 +181,7 @@ private:
                           PageMemo& memo);
     std::string coilMismatch() const;
 
-    TForm1 form_;
+    TestForm form_;
     LaneCanvas lane_;
     std::mt19937_64 rng_;
     std::array<std::vector<Action>, 3> pages_;
@@ -203,15 +204,15 @@ void Session::addSlider(std::vector<Action>& pool, const char* name, Slider& s)
     // A drag may end beyond either end of the track; the thumb stops there.
     pool.push_back({n + " drag", [this, &s] {
                         int span = s.Max() - s.Min() + 10;
-                        s.UserMoveTo(s.Min() - 5 + static_cast<int>(below(span + 1)));
+                        form_.user.MoveTo(s, s.Min() - 5 + static_cast<int>(below(span + 1)));
                     }});
-    pool.push_back({n + " click on thumb", [&s] { s.UserMoveTo(s.Position()); }});
-    pool.push_back({n + " Left", [&s] { s.UserLineStep(-1); }});
-    pool.push_back({n + " Right", [&s] { s.UserLineStep(+1); }});
-    pool.push_back({n + " PageDown", [&s] { s.UserPageStep(-1); }});
-    pool.push_back({n + " PageUp", [&s] { s.UserPageStep(+1); }});
-    pool.push_back({n + " Home", [&s] { s.UserHome(); }});
-    pool.push_back({n + " End", [&s] { s.UserEnd(); }});
+    pool.push_back({n + " click on thumb", [this, &s] { form_.user.MoveTo(s, s.Position()); }});
+    pool.push_back({n + " Left", [this, &s] { form_.user.LineStep(s, -1); }});
+    pool.push_back({n + " Right", [this, &s] { form_.user.LineStep(s, +1); }});
+    pool.push_back({n + " PageDown", [this, &s] { form_.user.PageStep(s, -1); }});
+    pool.push_back({n + " PageUp", [this, &s] { form_.user.PageStep(s, +1); }});
+    pool.push_back({n + " Home", [this, &s] { form_.user.Home(s); }});
+    pool.push_back({n + " End", [this, &s] { form_.user.End(s); }});
 }
 
 void Session::addPage(std::vector<Action>& pool, const Controls& controls)
@@ -403,10 +404,10 @@ TEST(RandomSession, AMillionUserActionsKeepEveryPanelTrueToTheState)
     // largest pitch round 0.6 x 100 / 500 down to 0 turns; then a length change.
     const std::vector<Action> toZeroTurns = {
         {"SpuleButton", [&] { session.Form().SpuleButton.Click(); }},
-        {"AnzTrack Home", [&] { c.AnzTrack.UserHome(); }},
-        {"AbstTrack Home", [&] { c.AbstTrack.UserHome(); }},
+        {"AnzTrack Home", [&] { session.Form().user.Home(c.AnzTrack); }},
+        {"AbstTrack Home", [&] { session.Form().user.Home(c.AbstTrack); }},
         {"ModusRadio item 1", [&] { c.ModusRadio.UserClick(1); }},
-        {"AbstTrack End", [&] { c.AbstTrack.UserEnd(); }},
+        {"AbstTrack End", [&] { session.Form().user.End(c.AbstTrack); }},
     };
     for (const Action& a : toZeroTurns) {
         recent.push_back(session.Deliver(a));
@@ -415,7 +416,7 @@ TEST(RandomSession, AMillionUserActionsKeepEveryPanelTrueToTheState)
     ASSERT_EQ(c.Anz, 0);
     ASSERT_DOUBLE_EQ(c.Lng, 0.6);
     CoilSnapshot before = snapshot(c);
-    recent.push_back(session.Deliver({"LngTrack Right", [&] { c.LngTrack.UserLineStep(+1); }}));
+    recent.push_back(session.Deliver({"LngTrack Right", [&] { session.Form().user.LineStep(c.LngTrack, +1); }}));
     ASSERT_EQ(checkZeroTurnsFault(c, before, session.LastFaulted()), "") << fail(0, "the scripted division by zero");
     EXPECT_EQ(c.Lng, 6);
     EXPECT_EQ(session.Faults().back(), "Division durch Null");

@@ -2,7 +2,7 @@
 // A canvas in memory for the painter tests: one colour per pixel, and a record of every text
 // written, since a test cannot know which pixels a font would cover.
 
-#include "model/RasterCanvas.h"
+#include "canvas/RasterCanvas.h"
 
 #include <string>
 #include <vector>

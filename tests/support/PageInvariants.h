@@ -8,7 +8,7 @@
 #include "calculators/VarCap.h"
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
-#include "model/Form1.h"
+#include "window/Form1.h"
 #include "support/Seed.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // resolution (this test also runs with QT_SCALE_FACTOR=2).
 
 #include "common/UStandard.h"
-#include "view/FrequencyScale.h"
+#include "canvas/FrequencyScale.h"
 #include "support/WindowDriver.h"
 #include "view/MainWindow.h"
 #include "view/ScalePaintBox.h"
@@ -63,6 +63,7 @@ private slots:
     {
         Open();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        click("SpeedButton2"); // the page and its scale are built when first shown
         client()->installEventFilter(this);
         clientPaints = 0;
     }

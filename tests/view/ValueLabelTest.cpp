@@ -22,7 +22,9 @@ private slots:
     {
         Open();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        click("SpuleButton");
+        // Pages are built when first shown.
+        for (const char* page : {"SpeedButton2", "SpeedButton3", "SpuleButton"})
+            click(page);
     }
     void cleanupTestCase() { Close(); }
 

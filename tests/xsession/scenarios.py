@@ -46,9 +46,14 @@ def alt_then_click_keeps_the_clicked_slider(s):
     focus = s.win.focused()
     s.input.press("End")
     s.input.settle()
-    if Atspi.Value.get_current_value(slider) != hi:
-        raise Failure("Alt+2, then at once a click on the slider \"Max. Kapazität\": after the page switch the "
-                      "focus is on %r, and End left the slider at %d" % (focus, Atspi.Value.get_current_value(slider)))
+    value = Atspi.Value.get_current_value(slider)
+    for _ in range(20):  # a moment for the key to arrive, as the eye gives it
+        if value == hi:
+            return
+        time.sleep(0.02)
+        value = Atspi.Value.get_current_value(slider)
+    raise Failure("Alt+2, then at once a click on the slider \"Max. Kapazität\": after the page switch the "
+                  "focus is on %r, and End left the slider at %d" % (focus, value))
 
 
 def alt_switch_moves_the_focus_once(s):

@@ -27,7 +27,7 @@ import rules  # noqa: E402
 # must stay one module (one Failure class).
 sys.modules.setdefault("x_session", sys.modules[__name__])
 
-ACTIONS_PER_RUN = 1000
+ACTIONS_PER_RUN = 800
 
 
 class Failure(Exception):

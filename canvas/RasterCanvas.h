@@ -3,7 +3,7 @@
 // primitive (fill an axis-parallel block), so the window's image and the tests' memory canvas cover
 // exactly the same pixels: outlines inside x1..x2-1, y1..y2-1, lines without their end point.
 
-#include "model/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <cstdlib>
 

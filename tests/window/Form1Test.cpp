@@ -1,5 +1,6 @@
 #include "common/Arithmetic.h"
-#include "model/Form1.h"
+#include "support/UserHand.h"
+#include "window/Form1.h"
 #include "support/GermanText.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,20 @@ protected:
         form.FormCreate();
         form.FormShow();
     }
-    TForm1 form;
+    TestForm form;
 };
 
 TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
 {
     EXPECT_EQ(form.Left, 0);
     EXPECT_EQ(form.Top, 0);
-    EXPECT_EQ(form.Width, 800);
-    EXPECT_EQ(form.Height, 560);
     EXPECT_EQ(form.Register.PageIndex(), TForm1::eingang);
     EXPECT_EQ(form.Register.PageNames()[form.Register.PageIndex()], "eingang");
     EXPECT_TRUE(form.Deckpanel.Visible());
     for (const GroupButton* b : {&form.SpeedButton2, &form.SpeedButton3, &form.SpuleButton, &form.FormelButton,
                                  &form.InfoButton})
         EXPECT_FALSE(b->Down());
-    EXPECT_EQ(form.Focus.Holder(), nullptr);
+    EXPECT_EQ(form.user.Holder(), nullptr);
 
     EXPECT_EQ(form.coil.InduktPanel.Caption(), "0,69  uH");
     EXPECT_EQ(form.varcap.cDiffPanel.Caption(), "0,0  pF");
@@ -65,12 +64,12 @@ TEST_F(StartUp, NavigationButtonsShowTheirPageAndCoverOnlyForInfo)
         {&TForm1::FormelButton, TForm1::formeln, false},     {&TForm1::InfoButton, TForm1::info, true},
     };
     for (const Navigation& n : table) {
-        form.coil.AnzTrack.UserLineStep(+1); // a slider holds the focus before every switch
+        form.user.LineStep(form.coil.AnzTrack, +1); // a slider holds the focus before every switch
         (form.*n.button).Click();
         EXPECT_EQ(form.Register.PageIndex(), n.page);
         EXPECT_EQ(form.Deckpanel.Visible(), n.covered);
         EXPECT_TRUE((form.*n.button).Down());
-        EXPECT_EQ(form.Focus.Holder(), nullptr) << "no slider keeps the focus after a page switch";
+        EXPECT_EQ(form.user.Holder(), nullptr) << "no slider keeps the focus after a page switch";
     }
     EXPECT_FALSE(form.SpeedButton2.Down()) << "one exclusive set";
 }

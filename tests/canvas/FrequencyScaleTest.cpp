@@ -1,6 +1,6 @@
 // The band scale drawn on a memory canvas of the paint box's size, on the panel's #EEEEEE.
 
-#include "view/FrequencyScale.h"
+#include "canvas/FrequencyScale.h"
 
 #include "support/GermanText.h"
 #include "support/MemoryCanvas.h"

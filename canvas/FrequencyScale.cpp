@@ -1,4 +1,4 @@
-#include "view/FrequencyScale.h"
+#include "canvas/FrequencyScale.h"
 
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"

@@ -3,7 +3,7 @@
 // bands and a red marker at the resonant frequency. It draws on any Canvas and keeps only where its
 // marker stands. No Qt here: the calculators and the tests use it as it is.
 
-#include "model/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <array>
 #include <string_view>

@@ -6,7 +6,8 @@
 //          ── varcap (VarCapCalculator)        page 2 "drehko"
 //          ── navigation buttons, the notebook `register`, the cover panel over the notes strip
 //
-// A user action reaches one handler (through the view's binders, or a test), which stores values,
+// The window (view/MainWindow) builds widgets for these models and binds them; a user action
+// reaches one handler (through the view's binders, or a test), which stores values,
 // may move other sliders with SetPosition (their handlers only store, since they lack the focus)
 // and ends in the page's Show… routine, which writes the value panels. Nothing else runs: no
 // threads, no timers, no files.
@@ -15,7 +16,6 @@
 #include "calculators/Resonance.h"
 #include "calculators/VarCap.h"
 #include "model/Controls.h"
-#include "model/KeyboardFocus.h"
 
 #include <functional>
 #include <string>
@@ -27,12 +27,10 @@ public:
     TForm1();
 
     static constexpr const char* Caption = "  TIRAFON";
-    static constexpr int DesignedWidth = 800, DesignedHeight = 560;
 
-    KeyboardFocus Focus;
-    CoilCalculator coil{Focus};
-    VarCapCalculator varcap{Focus};
-    ResonanceCalculator resonance{Focus};
+    CoilCalculator coil;
+    VarCapCalculator varcap;
+    ResonanceCalculator resonance;
 
     ButtonParent ScrollBox1;
     GroupButton SpeedButton2{ScrollBox1, 11};
@@ -44,8 +42,12 @@ public:
     PageBook Register{{"spule", "schwingkreis", "drehko", "eingang", "formeln", "info"}};
     ValuePanel Deckpanel{{}, true}; // covers the notes strip
 
-    // Window position and outer size, as set at creation.
-    int Left = 0, Top = 0, Width = DesignedWidth, Height = DesignedHeight;
+    // Window position, as set at creation.
+    int Left = 0, Top = 0;
+
+    // Where the keyboard focus is: the real window's widgets, or a test's hand. Until one is set no
+    // slider ever has the focus.
+    void SetFocusPort(FocusPort& port);
 
     void FormCreate();
     void FormShow();
@@ -67,4 +69,6 @@ public:
 
 private:
     void showPage(Page page, bool covered);
+
+    FocusPort* focus_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "model/Form1.h"
+#include "window/Form1.h"
 
 #include "common/Arithmetic.h"
 
@@ -11,12 +11,22 @@ TForm1::TForm1()
     InfoButton.OnClick = [this] { EnterButtonClick(); };
 }
 
+void TForm1::SetFocusPort(FocusPort& port)
+{
+    focus_ = &port;
+    auto attach = [&port](auto sliders) {
+        for (Slider* s : sliders)
+            s->SetFocusPort(&port);
+    };
+    attach(coil.Sliders());
+    attach(varcap.Sliders());
+    attach(resonance.Sliders());
+}
+
 void TForm1::FormCreate()
 {
     Left = 0;
     Top = 0;
-    Width = DesignedWidth;
-    Height = DesignedHeight;
     coil.ApplyDefaults();
     varcap.ApplyDefaults();
     resonance.ApplyDefaults();
@@ -31,15 +41,19 @@ void TForm1::FormShow()
     coil.ShowCoil();
     varcap.ShowVarCap();
     resonance.ShowResonance();
+    if (focus_)
+        focus_->Clear(); // nothing is focused before the user picks a control
 }
 
 void TForm1::showPage(Page page, bool covered)
 {
+    // No slider may keep the focus across a page switch, or a later program move of it would run its
+    // full handler and re-derive what the user just set. Cleared before the switch, so that the focus
+    // leaves the old page once, to where it ends, and a control the user picks afterwards keeps it.
+    if (focus_)
+        focus_->Clear();
     Register.SetPageIndex(page);
     Deckpanel.SetVisible(covered);
-    // A slider of the new page must not keep the focus: a later program move of it would run its
-    // full handler and re-derive what the user just set.
-    Focus.Clear();
 }
 
 void TForm1::SpeedButton2Click() { showPage(schwingkreis, false); }

@@ -1,0 +1,28 @@
+#pragma once
+// The window's colours, each defined once, by what it paints (RGB as laid out). "Face" is the
+// desktop's button face in the design; here it is fixed like the rest.
+
+#include "canvas/FrequencyScale.h"
+
+#include <QColor>
+
+namespace Colours {
+inline const QColor Face{0xF0, 0xF0, 0xF0};
+inline const QColor Banner{0x99, 0x00, 0x00};
+inline const QColor BannerRule{0xD1, 0x6B, 0x2E}; // orange rule under the banner
+inline const QColor Body{0x66, 0x66, 0x66};       // the body and the navigation bar
+inline const QColor Content{0xCC, 0xCC, 0xCC};    // content area, and the cover over the notes
+inline const QColor Panel{0xDD, 0xDD, 0xDD};      // lowered panels holding rows, the notes strip
+inline const QColor Rule{0x8D, 0x8D, 0x8D};       // rule above the notes; nomogram frame
+// Value panels of the input rows; the band scale's lane shows the same face and is erased with it.
+inline const QColor Input = QColor::fromRgb(ScaleColour::Lane);
+inline const QColor Result{0xFF, 0xFF, 0x00};     // yellow result panels
+inline const QColor Difference{0xE8, 0xE8, 0xE8};
+inline const QColor Warning{0xFF, 0x80, 0x40};
+inline const QColor Heading{0x00, 0x00, 0xA0};    // calculator page headings
+inline const QColor Formula{0xB7, 0x00, 0x00};    // formulas page heading, nomogram curve
+inline const QColor Version{0x82, 0x82, 0x82};    // info page title
+inline const QColor Title{0xE1, 0xE1, 0xE1};      // start page "tirafon"
+inline const QColor Subtitle{0x80, 0x80, 0x80};   // start page "elektronik-rechner"
+inline const QColor GridMajor{0xA0, 0xA0, 0xA0};  // nomogram grid at whole values
+} // namespace Colours
