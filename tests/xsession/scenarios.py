@@ -29,19 +29,30 @@ class FocusLog:
             time.sleep(0.005)
 
 
-def alt_then_click_keeps_the_clicked_slider(s):
-    """On the capacitor page, Alt+2 and at once a click on the thumb of the maximum's slider: the
-    click came after the user's switch, so End must then move that slider."""
-    nav = s.win.get(None, "latch", "Drehkondensator")
+def open_page(s, button):
+    nav = s.win.get(None, "latch", button)
     x, y, _ = s.win.centre(nav)
     s.input.click(x, y)
     s.input.settle()
-    slider = s.win.get("drehko", "slider", "Max. Kapazität")
+    return nav
+
+
+def click_thumb(s, slider):
+    """A click on the thumb focuses the slider without moving it."""
     _, y, e = s.win.centre(slider)
     lo, hi = Atspi.Value.get_minimum_value(slider), Atspi.Value.get_maximum_value(slider)
     v = Atspi.Value.get_current_value(slider)
-    s.input.press("2", "Alt_L")
     s.input.click(e.x + 8 + (v - lo) / (hi - lo) * (e.width - 16), y)
+
+
+def alt_then_click_keeps_the_clicked_slider(s):
+    """On the capacitor page, Alt+2 and at once a click on the thumb of the maximum's slider: the
+    click came after the user's switch, so End must then move that slider."""
+    nav = open_page(s, "Drehkondensator")
+    slider = s.win.get("drehko", "slider", "Max. Kapazität")
+    hi = Atspi.Value.get_maximum_value(slider)
+    s.input.press("2", "Alt_L")
+    click_thumb(s, slider)
     s.shortcut_done(nav)
     focus = s.win.focused()
     s.input.press("End")
@@ -59,15 +70,8 @@ def alt_then_click_keeps_the_clicked_slider(s):
 def alt_switch_moves_the_focus_once(s):
     """A slider of the resonance page holds the focus; Alt+3 opens the coil page. The focus moves
     once, to where it ends (the window): no control the user never chose may announce it."""
-    nav = s.win.get(None, "latch", "Schwingkreis")
-    x, y, _ = s.win.centre(nav)
-    s.input.click(x, y)
-    s.input.settle()
-    slider = s.win.get("schwingkreis", "slider", "Kapazität")
-    _, y, e = s.win.centre(slider)
-    lo, hi = Atspi.Value.get_minimum_value(slider), Atspi.Value.get_maximum_value(slider)
-    v = Atspi.Value.get_current_value(slider)
-    s.input.click(e.x + 8 + (v - lo) / (hi - lo) * (e.width - 16), y)
+    open_page(s, "Schwingkreis")
+    click_thumb(s, s.win.get("schwingkreis", "slider", "Kapazität"))
     s.input.settle()
     log = FocusLog()
     log.pump(0.2)
