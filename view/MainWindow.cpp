@@ -8,12 +8,15 @@
 #include "view/Widgets.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
@@ -229,8 +232,27 @@ void MainWindow::showEvent(QShowEvent* event)
     form_.Deliver([this] { form_.FormShow(); });
 }
 
+namespace {
+
+// A fault raised by a press on a slider's track opens the message while the button is down. The
+// window, blocked by the message, never sees the release, so the slider would go on paging by
+// itself, unfocused, storing values its page never shows. It is released here instead; a slider
+// that is not pressed ignores the release.
+void releasePressedSliders(QWidget* window)
+{
+    for (QSlider* slider : window->findChildren<QSlider*>()) {
+        const QPointF at = slider->rect().center();
+        // Posted: the press that faulted is still being handled and starts its repeat after this.
+        QCoreApplication::postEvent(slider, new QMouseEvent(QEvent::MouseButtonRelease, at, slider->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+}
+
+} // namespace
+
 void MainWindow::reportFault(const QString& message)
 {
+    releasePressedSliders(this);
     // Window-modal and not blocking: the event runs to its end, the program keeps running.
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), message + QStringLiteral("."),
                                 QMessageBox::Ok, this);

@@ -15,6 +15,6 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work"
+export XDG_RUNTIME_DIR="$work" PYTHONDONTWRITEBYTECODE=1 # nothing written into the source tree
 # The distribution's Python, where python3-gi and the Atspi typelib are installed.
 dbus-run-session -- /usr/bin/python3 "$here/x_session.py" "$@" 2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" -e "SpiRegistry daemon" >&2)
