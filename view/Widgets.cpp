@@ -31,10 +31,8 @@ QFont DefaultFont()
 
 void Paint(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    // The whole palette of the ground, text included: what is inside inherits it.
+    Colours::Fill(widget, colour);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font,
