@@ -1,5 +1,6 @@
 #include "view/Colours.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <cmath>
@@ -90,6 +91,17 @@ void Fill(QWidget* widget, const QColor& ground)
 {
     widget->setPalette(PaletteOn(ground));
     widget->setAutoFillBackground(true);
+}
+
+void MakeFlat(QAbstractButton* button, const QColor& ground)
+{
+    const auto rgb = [](const QColor& c) { return c.name(); };
+    button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; background: transparent; color: %1; }"
+                                         "QToolButton:hover { border-color: %2 %3 %3 %2; }"
+                                         "QToolButton:pressed, QToolButton:checked"
+                                         " { border-color: %3 %2 %2 %3; background: %4; color: %5; }")
+                              .arg(rgb(TextOn(ground)), rgb(bevelLight), rgb(bevelDark), rgb(Face),
+                                   rgb(TextOn(Face))));
 }
 
 } // namespace Colours

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPalette>
 
+class QAbstractButton;
 class QWidget;
 
 namespace Colours {
@@ -43,4 +44,9 @@ QColor TextOn(const QColor& ground);
 QPalette PaletteOn(const QColor& ground);
 // Gives `widget` that palette and fills its background with the ground.
 void Fill(QWidget* widget, const QColor& ground);
+// A flat button on `ground`, drawn alike under every style: without edge, its caption in the
+// ground's text colour; raised while the mouse is over it; lowered on the face, with the face's
+// text, while it is held or latched. Styles draw a latched button with colours of their own (a
+// dark one draws it near-black), which no palette reaches.
+void MakeFlat(QAbstractButton* button, const QColor& ground);
 } // namespace Colours

@@ -114,6 +114,7 @@ void MainWindow::buildFrame()
         button->setObjectName(QString::fromLatin1(nav.name));
         button->setGeometry(8, nav.y, 61, 43);
         button->setAutoRaise(true);
+        Colours::MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
             button->setIcon(QIcon(QString::fromLatin1(nav.picture)));

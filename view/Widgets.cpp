@@ -114,6 +114,7 @@ QToolButton* MakeStepButton(QWidget* parent, const char* name, QPoint at, Arrow 
     button->setFocusPolicy(Qt::NoFocus);
     button->setIcon(ArrowIcon(arrow));
     button->setIconSize({17, 17});
+    Colours::MakeFlat(button, parent->palette().color(QPalette::Window));
     return button;
 }
 
@@ -126,6 +127,8 @@ QToolButton* MakeRangeButton(QWidget* parent, const char* name, const QRect& rec
     button->setAutoRaise(true);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
+    // on the ground of the panel it sits on (painted before its buttons are made)
+    Colours::MakeFlat(button, parent->palette().color(QPalette::Window));
     return button;
 }
 
