@@ -5,6 +5,7 @@
 // the program itself, and this test program again as a probe that starts the window the way
 // main() does (there is no other way to read the panels' texts from outside).
 
+#include "support/ProcessGroup.h"
 #include "view/MainWindow.h"
 #include "view/UserLocale.h"
 
@@ -25,11 +26,6 @@
 #include <QToolButton>
 
 #include <cstdio>
-
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -80,15 +76,6 @@ struct Run {
     QString out, err;
 };
 
-// Stops and reaps whatever is left of a probe's process group: a session bus, an X server. The
-// test is the subreaper of its probes' orphans (main), so it can wait for them.
-void stopGroup(pid_t group)
-{
-    ::kill(-group, SIGKILL);
-    while (::waitpid(-group, nullptr, 0) > 0) {
-    }
-}
-
 // The probe and everything it or its wrapper start run in a process group of their own, all of
 // which is stopped when the probe is done.
 Run runProbe(const QString& mode, const QProcessEnvironment& env, const QStringList& wrapper = {})
@@ -97,7 +84,7 @@ Run runProbe(const QString& mode, const QProcessEnvironment& env, const QStringL
     QProcessEnvironment e = env;
     e.insert(QStringLiteral("TIRAFON_PROBE"), mode);
     p.setProcessEnvironment(e);
-    p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    ProcessGroup::Lead(p);
     QStringList command = wrapper;
     command << QCoreApplication::applicationFilePath();
     p.start(command.takeFirst(), command);
@@ -112,7 +99,7 @@ Run runProbe(const QString& mode, const QProcessEnvironment& env, const QStringL
         ::kill(-group, SIGKILL);
         p.waitForFinished();
     }
-    stopGroup(group);
+    ProcessGroup::Stop(group);
     if (!finished) {
         run.err = QStringLiteral("probe did not finish");
         return run;
@@ -274,9 +261,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("TIRAFON_PROBE"))
         return probe(argc, argv);
-    // Orphans of the probes (a bus daemon whose starter has ended) become this process's children,
-    // so stopGroup can reap them.
-    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    ProcessGroup::AdoptOrphans();
     QCoreApplication app(argc, argv);
     StartUpTest test;
     return QTest::qExec(&test, argc, argv);
