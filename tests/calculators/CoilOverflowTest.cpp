@@ -1,7 +1,6 @@
 // Derived coil values are stored unclamped, so alternating the coupling mode scales the pitch or
 // the length by up to 100 with every round. These sessions push that to the ends of double.
 
-#include "common/UStandard.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
 
@@ -104,8 +103,7 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
         user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);
-    EXPECT_EQ(c.InduktPanel.Caption(), FormatFixed(c.Indukt, 2) + "  uH");
-    EXPECT_EQ(FormatFixed(c.Indukt, 2, "."), "5.5307646405649e+12");
+    EXPECT_EQ(c.InduktPanel.Caption(), "5.5307646405649e+12  uH");
     EXPECT_TRUE(faults.empty());
 }
 
