@@ -65,7 +65,7 @@ private:
     QString lastFaultText_;
     bool lastFaulted_ = false;
     bool coilStale_ = false; // after a fault, until a refresh of the coil page runs through
-    CoilShown coilBefore_;
+    CoilShown coilBefore_;   // at the action's start or its last refresh that ran through
     bool pageSwitched_ = false;
 };
 
@@ -78,6 +78,7 @@ void RandomWindowSessionTest::initTestCase()
     pages_ = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
     QVERIFY(pages_);
     collectActions();
+    OnCoilRefreshed(window_->Form().coil, [this] { coilBefore_ = coilShown(); });
 }
 
 void RandomWindowSessionTest::addPage(int index, const Controls& controls)
