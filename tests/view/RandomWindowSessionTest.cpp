@@ -6,7 +6,7 @@
 // warning with them, the notebook and cover as navigated. A fault message is closed with its OK
 // button. The seed is printed; TIRAFON_SEED=<n> replays a run.
 //
-// Controls are found by objectName, so pages that are not built yet are simply not operated.
+// Every page is shown once before the session, since a page's widgets are made when it is first shown.
 
 #include "support/PageInvariants.h"
 #include "canvas/FrequencyScale.h"
