@@ -3,9 +3,11 @@
 # (CI=true) the whole suite again in the sanitizer build (AddressSanitizer + UBSan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The desktops the tests start: X (Xvfb), Wayland (weston), a session bus, and the dark style and
-# GTK theme the contrast tests run under; dbus-x11 is there so the tests meet what a desktop has.
-tools/deps.sh xvfb xauth locales weston dbus-daemon dbus-x11 adwaita-qt6 qt6-gtk-platformtheme
+# Besides the package build's tools, the desktops the tests start: X (Xvfb), Wayland (weston), a
+# session bus, and the dark style and GTK theme the contrast tests run under; dbus-x11 is there so
+# the tests meet what a desktop has.
+tools/deps.sh xvfb xauth locales build-essential debhelper lintian \
+    weston dbus-daemon dbus-x11 adwaita-qt6 qt6-gtk-platformtheme
 tools/locales.sh de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8 fr_FR.UTF-8
 cmake --preset dev -DTIRAFON_TESTS=ON >/dev/null
 cmake --build --preset dev -j"$(nproc)"

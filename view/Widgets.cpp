@@ -118,18 +118,17 @@ QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& re
     return label;
 }
 
-QToolButton* MakeRangeButton(Binding& b, QWidget* parent, Named<GroupButton> button, const QRect& rect,
-                             const QString& spoken)
+QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range)
 {
     auto* widget = new QToolButton(parent);
-    widget->setObjectName(latin1(button.name));
-    widget->setGeometry(rect);
-    widget->setText(QString::fromStdString(button.model->Caption()));
+    widget->setObjectName(latin1(range.button.name));
+    widget->setGeometry(range.rect);
+    widget->setText(QString::fromStdString(range.button.model->Caption()));
     widget->setAutoRaise(true);
     // on the ground of the panel it sits on (painted before its buttons are made)
     Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
-    widget->setAccessibleName(spoken);
-    Binder::Bind(b, *button.model, widget);
+    widget->setAccessibleName(QString::fromUtf8(range.spoken));
+    Binder::Bind(b, *range.button.model, widget);
     return widget;
 }
 
