@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The screen-reader tests run on their own X display and D-Bus session with the AT-SPI bus,
 # and read the window through AT-SPI as a screen reader does (python3-gi, gir1.2-atspi-2.0).
-tools/deps.sh xvfb xauth locales dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
+tools/deps.sh xvfb xauth locales build-essential debhelper lintian \
+    dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool
 tools/locales.sh de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8 fr_FR.UTF-8
 cmake --preset dev -DTIRAFON_TESTS=ON >/dev/null
 cmake --build --preset dev -j"$(nproc)"

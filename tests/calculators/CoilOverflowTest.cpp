@@ -2,6 +2,7 @@
 // the length by up to 100 with every round. These sessions push that to the ends of double.
 
 #include "common/UStandard.h"
+#include "support/RowName.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
                     [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
-    [](const testing::TestParamInfo<Escalation>& row) { return std::string(row.param.name); });
+    RowName());
 
 // Fourteen plain actions, no fault: 106 667 200 turns on 200 mm, whose inductance needs 13 integer
 // digits, so it is written in scientific notation. The value is the formula's for that state;

@@ -22,6 +22,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 
 using namespace PageInvariants;
@@ -80,8 +81,7 @@ void RandomWindowSessionTest::addPage(int index, const Controls& controls)
     std::vector<WindowAction>& pool = pageActions_[index];
     for (const auto& [name, model] : controls.sliders) {
         auto* slider = page(index)->findChild<QSlider*>(QString::fromLatin1(name));
-        if (!slider)
-            continue;
+        QVERIFY2(slider, name);
         boundSliders_.emplace_back(slider, model);
         // A click beside the thumb focuses the slider and pages towards the click.
         pool.push_back({QStringLiteral("click on %1").arg(QLatin1String(name)), [this, slider] {
@@ -89,15 +89,17 @@ void RandomWindowSessionTest::addPage(int index, const Controls& controls)
                             QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(x, slider->height() / 2));
                         }});
     }
-    for (const auto& [name, model] : controls.buttons)
-        if (auto* button = page(index)->findChild<QAbstractButton*>(QString::fromLatin1(name)))
-            pool.push_back({QString::fromLatin1(name), [button] { QTest::mouseClick(button, Qt::LeftButton); }});
+    for (const auto& [name, model] : controls.buttons) {
+        auto* button = page(index)->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        pool.push_back({QString::fromLatin1(name), [button] { QTest::mouseClick(button, Qt::LeftButton); }});
+    }
     for (const auto& [name, model] : controls.choices)
-        for (std::size_t i = 0; i < model->Items().size(); ++i)
-            if (auto* radio = page(index)->findChild<QRadioButton*>(QStringLiteral("%1Item%2").arg(QLatin1String(name)).arg(i)))
-                pool.push_back({radio->objectName(), [radio] { QTest::mouseClick(radio, Qt::LeftButton); }});
-    if (pool.empty())
-        return;
+        for (std::size_t i = 0; i < model->Items().size(); ++i) {
+            auto* radio = page(index)->findChild<QRadioButton*>(QStringLiteral("%1Item%2").arg(QLatin1String(name)).arg(i));
+            QVERIFY2(radio, name);
+            pool.push_back({radio->objectName(), [radio] { QTest::mouseClick(radio, Qt::LeftButton); }});
+        }
     // Keys go to whatever holds the focus, as a user's keyboard does.
     const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
@@ -116,17 +118,23 @@ void RandomWindowSessionTest::addPage(int index, const Controls& controls)
 void RandomWindowSessionTest::collectActions()
 {
     TForm1& form = window_->Form();
-    addPage(TForm1::spule, CoilControls(form.coil));
-    addPage(TForm1::schwingkreis, ResonanceControls(form.resonance));
-    addPage(TForm1::drehko, VarCapControls(form.varcap));
+    std::map<QString, QAbstractButton*> navigation;
     for (const auto& [name, model] : NavigationButtons(form)) {
         auto* button = window_->findChild<QAbstractButton*>(QString::fromLatin1(name));
         QVERIFY2(button, name);
+        navigation[QString::fromLatin1(name)] = button;
         navigation_.push_back({QString::fromLatin1(name), [this, button] {
                                    QTest::mouseClick(button, Qt::LeftButton);
                                    pageSwitched_ = true;
                                }});
     }
+    // A page's widgets are made when it is first shown; the session starts on the capacitor page.
+    QTest::mouseClick(navigation.at(QStringLiteral("SpuleButton")), Qt::LeftButton);
+    addPage(TForm1::spule, CoilControls(form.coil));
+    QTest::mouseClick(navigation.at(QStringLiteral("SpeedButton2")), Qt::LeftButton);
+    addPage(TForm1::schwingkreis, ResonanceControls(form.resonance));
+    QTest::mouseClick(navigation.at(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+    addPage(TForm1::drehko, VarCapControls(form.varcap));
     for (int i = 0; i < 3; ++i)
         qInfo("page %d: %zu kinds of action", i, pageActions_[i].size());
 }

@@ -63,6 +63,7 @@ private slots:
     {
         Open();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        click("SpeedButton2"); // the page and its scale are built when first shown
         client()->installEventFilter(this);
         clientPaints = 0;
     }
