@@ -2,13 +2,16 @@
 
 #include "view/Binder.h"
 #include "view/Colours.h"
+#include "view/HelpWindow.h"
 #include "view/Pages.h"
 #include "view/SvgPicture.h"
 #include "view/TabOrder.h"
 #include "view/Widgets.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,6 +77,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     form_.SetFocusPort(focus_);
 
     buildFrame();
+
+    addShortcuts();
 
     form_.FormCreate();
     // The outer size 800 x 560 of the original platform is a client area of 792 x 533; frames
@@ -180,6 +185,7 @@ QWidget* MainWindow::buildNotes()
         edit->setGeometry(104 + 136 * i, 8, 121, 21);
         edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
         noteBoxes << edit;
+        notes_ << edit;
     }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
     notesLayout->addWidget(fixedPanel("Panel18", Colours::Rule, 0, 2));
@@ -191,6 +197,23 @@ QWidget* MainWindow::buildNotes()
     cover->raise();
     Binder::BindCover(form_.Deckpanel, cover, noteBoxes);
     return notes;
+}
+
+void MainWindow::addShortcuts()
+{
+    // F1: the guide inside the program, at the section of the page shown.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { ShowGuide(this, GuideSectionOfPage(pages_->currentWidget()->objectName())); });
+    // Ctrl+C: the calculator page's inputs and results as one line. A note box with the focus takes
+    // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
+        const std::string line = pages_->currentIndex() == 0   ? form_.coil.CopyLine()
+                                 : pages_->currentIndex() == 1 ? form_.resonance.CopyLine()
+                                 : pages_->currentIndex() == 2 ? form_.varcap.CopyLine()
+                                                               : std::string();
+        if (!line.empty())
+            QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+    });
 }
 
 void MainWindow::buildPage(int index)
@@ -216,6 +239,16 @@ bool MainWindow::focusNextPrevChild(bool next)
                 w->setFocus(Qt::TabFocusReason);
                 return true;
             }
+    }
+    // Qt's own chain skips the range buttons (no focus by click), so Tab walks the shown page and
+    // the usable note boxes itself.
+    QList<QWidget*> stops;
+    for (QWidget* w : ReadingOrder(pages_->currentWidget()) + notes_)
+        if (w->isEnabled() && w->isVisible())
+            stops << w;
+    if (QWidget* to = NextStop(stops, focusWidget(), next)) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
     return QWidget::focusNextPrevChild(next);
 }

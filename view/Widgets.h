@@ -58,6 +58,9 @@ QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& re
 // A latching button of its model's set, captioned by the model.
 QToolButton* MakeRangeButton(Binding& b, QWidget* parent, Named<GroupButton> button, const QRect& rect,
                              const QString& spoken);
+// Makes `label` a link to the guide inside the program: a click, or Enter or Space after Tab,
+// opens the help window at its top. The tip, also the screen reader's description, says so.
+void MakeGuideLink(QLabel* label, const QString& tip);
 // A picture from a vector resource (":/tirafon/….svg"), drawn into the given rectangle.
 SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar

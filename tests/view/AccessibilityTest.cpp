@@ -304,9 +304,12 @@ void AccessibilityTest::tabOrder_data()
         << "SpuleButton"
         << QStringList{"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack", "ModusRadioItem0", "QuellenRadioItem0"} +
                notes;
-    QTest::newRow("resonance: C, L, notes") << "SpeedButton2" << QStringList{"skCTrack", "skLTrack"} + notes;
-    QTest::newRow("capacitor: min, max, C1, C2, notes")
-        << "SpeedButton3" << QStringList{"cMinTrack", "cMaxTrack", "cSerTrack", "cParTrack"} + notes;
+    QTest::newRow("resonance: C and its ranges, L and its ranges, notes")
+        << "SpeedButton2"
+        << QStringList{"skCTrack", "sk60", "sk600", "skLTrack", "sk10", "sk100", "sk1000"} + notes;
+    QTest::newRow("capacitor: min, max, C1 and its ranges, C2 and its ranges, notes")
+        << "SpeedButton3"
+        << QStringList{"cMinTrack", "cMaxTrack", "cSerTrack", "ser1", "ser2", "cParTrack", "par1", "par2"} + notes;
 }
 
 // From the window, Tab walks the shown page top to bottom, left to right, then the note boxes,
