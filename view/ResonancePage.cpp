@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <vector>
+
 using namespace Widgets;
 
 namespace {
@@ -44,17 +46,23 @@ void BuildResonancePage(Binding& b, QWidget* page)
     // abbreviate the quantity, so a screen reader names it.
     QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, Colours::Panel, true);
     const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
-    MakeSliderRow(b, rows, columns,
-                  {16, "StaticText2", "Kapazität", "Kapazität", NAMED(r, skCPanel), NAMED(r, SpeedButton14),
-                   NAMED(r, skCTrack), NAMED(r, SpeedButton15), 1},
-                  DefaultFont(), Colours::Input);
-    MakeRangeButton(b, rows, NAMED(r, sk60), {544, 15, 49, 22}, QStringLiteral("Kapazitätsbereich 60 pF"));
-    MakeRangeButton(b, rows, NAMED(r, sk600), {600, 15, 49, 22}, QStringLiteral("Kapazitätsbereich 600 pF"));
-    MakeSliderRow(b, rows, columns,
-                  {52, "StaticText3", "Induktivität", "Induktivität", NAMED(r, skLPanel), NAMED(r, SpeedButton16),
-                   NAMED(r, skLTrack), NAMED(r, SpeedButton17), 1},
-                  DefaultFont(), Colours::Input);
-    MakeRangeButton(b, rows, NAMED(r, sk10), {488, 51, 49, 22}, QStringLiteral("Induktivitätsbereich 10 µH"));
-    MakeRangeButton(b, rows, NAMED(r, sk100), {544, 51, 49, 22}, QStringLiteral("Induktivitätsbereich 100 µH"));
-    MakeRangeButton(b, rows, NAMED(r, sk1000), {600, 51, 49, 22}, QStringLiteral("Induktivitätsbereich 1 mH"));
+    const struct {
+        SliderRow row;
+        std::vector<RangeButton> ranges;
+    } inputRows[] = {
+        {{16, "StaticText2", "Kapazität", "Kapazität", NAMED(r, skCPanel), NAMED(r, SpeedButton14), NAMED(r, skCTrack),
+          NAMED(r, SpeedButton15), 1},
+         {{NAMED(r, sk60), {544, 15, 49, 22}, "Kapazitätsbereich 60 pF"},
+          {NAMED(r, sk600), {600, 15, 49, 22}, "Kapazitätsbereich 600 pF"}}},
+        {{52, "StaticText3", "Induktivität", "Induktivität", NAMED(r, skLPanel), NAMED(r, SpeedButton16),
+          NAMED(r, skLTrack), NAMED(r, SpeedButton17), 1},
+         {{NAMED(r, sk10), {488, 51, 49, 22}, "Induktivitätsbereich 10 µH"},
+          {NAMED(r, sk100), {544, 51, 49, 22}, "Induktivitätsbereich 100 µH"},
+          {NAMED(r, sk1000), {600, 51, 49, 22}, "Induktivitätsbereich 1 mH"}}},
+    };
+    for (const auto& [row, ranges] : inputRows) {
+        MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);
+        for (const RangeButton& range : ranges)
+            MakeRangeButton(b, rows, range);
+    }
 }

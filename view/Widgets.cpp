@@ -166,16 +166,15 @@ QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& re
     return label;
 }
 
-QToolButton* MakeRangeButton(Binding& b, QWidget* parent, Named<GroupButton> button, const QRect& rect,
-                             const QString& spoken)
+QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range)
 {
     auto* widget = new QToolButton(parent);
-    widget->setObjectName(latin1(button.name));
-    widget->setGeometry(rect);
-    widget->setText(QString::fromStdString(button.model->Caption()));
+    widget->setObjectName(latin1(range.button.name));
+    widget->setGeometry(range.rect);
+    widget->setText(QString::fromStdString(range.button.model->Caption()));
     widget->setAutoRaise(true);
-    widget->setAccessibleName(spoken);
-    Binder::Bind(b, *button.model, widget);
+    widget->setAccessibleName(QString::fromUtf8(range.spoken));
+    Binder::Bind(b, *range.button.model, widget);
     // Tab reaches it, a click never focuses it: a click on a range button must leave the focus on
     // the slider it was on, whose handlers run only while it holds the focus. So it keeps NoFocus
     // and is marked a tab stop, which the window's Tab walks through (view/TabOrder).

@@ -55,9 +55,14 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
 // `spoken` and reads its text as its value.
 QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                        const QString& spoken);
-// A latching button of its model's set, captioned by the model.
-QToolButton* MakeRangeButton(Binding& b, QWidget* parent, Named<GroupButton> button, const QRect& rect,
-                             const QString& spoken);
+// A latching range button of its model's set, captioned by the model; the caption abbreviates the
+// quantity, so a screen reader gets the whole of it.
+struct RangeButton {
+    Named<GroupButton> button;
+    QRect rect;
+    const char* spoken; // UTF-8
+};
+QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range);
 // Makes `label` a link to the guide inside the program: a click, or Enter or Space after Tab,
 // opens the help window at its top. The tip, also the screen reader's description, says so.
 void MakeGuideLink(QLabel* label, const QString& tip);

@@ -1,7 +1,6 @@
 // Derived coil values are stored unclamped, so alternating the coupling mode scales the pitch or
 // the length by up to 100 with every round. These sessions push that to the ends of double.
 
-#include "common/UStandard.h"
 #include "support/RowName.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"

@@ -124,6 +124,7 @@ public:
         form_.FormShow();
         buildActions();
         coilPanels_ = CoilPanels(form_.coil);
+        OnCoilRefreshed(form_.coil, [this] { coilBefore_ = coilShown(); });
         varCapPanels_ = VarCapPanels(form_.varcap);
         resonancePanels_ = ResonancePanels(form_.resonance);
     }
@@ -193,7 +194,7 @@ private:
     std::vector<std::string> faults_;
     bool lastFaulted_ = false;
     bool coilStale_ = false; // after a fault, until a refresh of the coil page runs through
-    CoilShown coilBefore_;
+    CoilShown coilBefore_;   // at the action's start or its last refresh that ran through
     std::string violation_;
     Panels coilPanels_, varCapPanels_, resonancePanels_;
     PageMemo coilMemo_, varCapMemo_, resonanceMemo_;

@@ -80,6 +80,18 @@ inline std::vector<std::string> PanelTexts(const CoilTexts& t)
 
 inline CoilTexts CoilTextsOf(const CoilCalculator& c) { return CoilDisplay(c.State(), DecimalSeparator()); }
 
+// Runs `ranThrough` each time a refresh of the coil page runs through: it ends by writing the
+// inductance's panel, after whatever that panel's hook already did.
+template <class Hook>
+void OnCoilRefreshed(CoilCalculator& c, Hook ranThrough)
+{
+    c.InduktPanel.OnShown = [shown = std::move(c.InduktPanel.OnShown), ranThrough] {
+        if (shown)
+            shown();
+        ranThrough();
+    };
+}
+
 // What the coil page shows: its panels in the order of CoilPanels, and whether the warning shows.
 struct CoilShown {
     std::vector<std::string> panels;
@@ -88,11 +100,13 @@ struct CoilShown {
 };
 
 // Empty when the coil page shows its display texts `due` for the current state, or what a fault
-// leaves instead. A refresh that faults leaves the state it faulted on, so the state's texts fault
+// leaves instead. `before` is what the page showed when the action began, or when a refresh of it
+// last ran through (one action can refresh twice: a focused slider's handler, then its step
+// button). A refresh that faults leaves the state it faulted on, so the state's texts fault
 // exactly when the action's fault was the refresh's own: it then wrote the inputs' panels and the
 // warning where the result knows it, and left the inductance's panel as `before`; a fault before
-// the refresh changed nothing on the page. After a fault the page is `stale` until a refresh runs
-// through; until then an action changes nothing on it.
+// the refresh changed nothing after `before`. After a fault the page is `stale` until a refresh
+// runs through; until then an action changes nothing on it.
 inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, const CoilTexts& due, bool faulted,
                                  bool& stale)
 {
@@ -104,8 +118,13 @@ inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, 
         bool partial = std::equal(texts.begin(), texts.end() - 1, now.panels.begin()) &&
                        now.panels.back() == before.panels.back() &&
                        now.warning == due.result.warning.value_or(before.warning);
-        return partial ? "" : "spule: the refresh that faulted (" + due.result.fault + ") left other panels than the "
-                              "inputs' fresh and the inductance's as before";
+        if (partial)
+            return {};
+        std::string e = "spule: the refresh that faulted (" + due.result.fault + ") left other panels than the "
+                        "inputs' fresh and the inductance's as before:";
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            e += " \"" + now.panels[i] + "\" (before \"" + before.panels[i] + "\", due \"" + texts[i] + "\")";
+        return e + ", warning " + std::to_string(now.warning) + " (before " + std::to_string(before.warning) + ")";
     }
     if (due.result.fault.empty() && now.panels == texts && now.warning == due.result.warning) {
         stale = false;

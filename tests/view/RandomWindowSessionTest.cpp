@@ -6,7 +6,7 @@
 // warning with them, the notebook and cover as navigated. A fault message is closed with its OK
 // button. The seed is printed; TIRAFON_SEED=<n> replays a run.
 //
-// Controls are found by objectName, so pages that are not built yet are simply not operated.
+// Every page is shown once before the session, since a page's widgets are made when it is first shown.
 
 #include "support/PageInvariants.h"
 #include "canvas/FrequencyScale.h"
@@ -65,7 +65,7 @@ private:
     QString lastFaultText_;
     bool lastFaulted_ = false;
     bool coilStale_ = false; // after a fault, until a refresh of the coil page runs through
-    CoilShown coilBefore_;
+    CoilShown coilBefore_;   // at the action's start or its last refresh that ran through
     bool pageSwitched_ = false;
 };
 
@@ -78,6 +78,7 @@ void RandomWindowSessionTest::initTestCase()
     pages_ = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
     QVERIFY(pages_);
     collectActions();
+    OnCoilRefreshed(window_->Form().coil, [this] { coilBefore_ = coilShown(); });
 }
 
 void RandomWindowSessionTest::addPage(int index, const Controls& controls)
