@@ -223,25 +223,13 @@ void MainWindow::buildPage(int index)
     built_[index] = true;
     QWidget* page = pages_->widget(index);
     pageBuilders[index](binding_, page);
-    // Tab walks the page in reading order. Built after the frame, the page follows the note boxes
-    // in the window's chain, so Tab comes round from its last widget to the note boxes and back.
-    ChainTabs(ReadingOrder(page));
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    // While the window itself holds the focus (after a page switch, at start-up), Tab enters the
-    // shown page first, not the note boxes before it in the chain.
-    if (next && focusWidget() == this) {
-        const QList<QWidget*> order = ReadingOrder(pages_->currentWidget());
-        for (QWidget* w : order)
-            if (w->isEnabled() && w->isVisible()) {
-                w->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-    }
-    // Qt's own chain skips the range buttons (no focus by click), so Tab walks the shown page and
-    // the usable note boxes itself.
+    // Tab walks the shown page in reading order, then the usable note boxes, and comes round; from
+    // the window itself (after a page switch, at start-up) it enters the page. Qt's own chain would
+    // skip the range buttons (no focus by click) and hold the pages in the order they were built.
     QList<QWidget*> stops;
     for (QWidget* w : ReadingOrder(pages_->currentWidget()) + notes_)
         if (w->isEnabled() && w->isVisible())

@@ -59,15 +59,11 @@ void MarkTabStop(QWidget* widget)
 
 QWidget* NextStop(const QList<QWidget*>& order, QWidget* from, bool next)
 {
+    if (order.isEmpty())
+        return nullptr;
     const qsizetype at = order.indexOf(from);
     if (at < 0)
-        return nullptr;
+        return next ? order.first() : order.last();
     const qsizetype n = order.size();
     return order[(at + (next ? 1 : n - 1)) % n];
-}
-
-void ChainTabs(const QList<QWidget*>& order)
-{
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }

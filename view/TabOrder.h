@@ -13,9 +13,6 @@ void MarkTabStop(QWidget* widget);
 // The widgets of `area` that Tab reaches, in reading order: those with tab focus and the marked.
 QList<QWidget*> ReadingOrder(QWidget* area);
 
-// The widget after (or before) `from` in `order`, coming round at the ends; nullptr when `from`
-// is not in it.
+// The widget after (or before) `from` in `order`, coming round at the ends; the first (or last)
+// when `from` is not in it; nullptr when `order` is empty.
 QWidget* NextStop(const QList<QWidget*>& order, QWidget* from, bool next);
-
-// Tab goes from each widget to the next, in this order.
-void ChainTabs(const QList<QWidget*>& order);
