@@ -2,10 +2,44 @@
 // A canvas on a grid of pixels. Rectangles and lines are laid out pixel by pixel here, from one
 // primitive (fill an axis-parallel block), so the window's image and the tests' memory canvas cover
 // exactly the same pixels: outlines inside x1..x2-1, y1..y2-1, lines without their end point.
+//
+// The grid may be finer than the drawing's logical pixels (a high-DPI screen: `ratio` device pixels
+// per logical pixel, 1.25 or 1.5 as well as 2). Every block is placed on it by one rule, DeviceSpan.
 
 #include "canvas/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+// Device pixels start..start+length-1 of a run of `length` logical pixels from `start`.
+struct Span {
+    int start, length;
+    bool operator==(const Span&) const = default;
+};
+
+// Halves round up: the nearest device pixel for a position, the nearest whole count for a length.
+inline int DeviceRound(double v)
+{
+    return static_cast<int>(std::floor(v + 0.5));
+}
+
+// The surface's extent in device pixels, as the platform sizes a grab of it.
+inline int DeviceExtent(int logical, double ratio)
+{
+    return DeviceRound(logical * ratio);
+}
+
+// A run starts at the device pixel nearest its logical start, and its length depends on its logical
+// length alone: a one-pixel tick is equally wide wherever it falls, which taking both ends to their
+// nearest device pixel would not give (1 or 2 device pixels at 1.5). The price at a fractional
+// ratio: two blocks that meet in logical pixels may overlap or part by one device pixel, so lines
+// side by side are joined into one block (see Run), and a rectangle's outline is laid on its fill's
+// device pixels.
+inline Span DeviceSpan(int start, int length, double ratio)
+{
+    return {DeviceRound(start * ratio), std::max(1, DeviceRound(length * ratio))};
+}
 
 class RasterCanvas : public Canvas {
 public:
@@ -15,15 +49,17 @@ public:
 
     void Rectangle(int x1, int y1, int x2, int y2) override
     {
-        const int w = x2 - x1, h = y2 - y1;
-        if (w <= 0 || h <= 0)
+        if (x2 <= x1 || y2 <= y1)
             return;
-        Fill(x1, y1, w, h, brush_);
-        // A one-pixel pen draws inside the covered area, not around it.
-        Fill(x1, y1, w, 1, pen_);
-        Fill(x1, y2 - 1, w, 1, pen_);
-        Fill(x1, y1, 1, h, pen_);
-        Fill(x2 - 1, y1, 1, h, pen_);
+        // Laid out in device pixels, so the outline lies on the fill's own edges at any ratio.
+        const Span sx = spanX(x1, x2 - x1), sy = spanY(y1, y2 - y1);
+        const int px = DeviceSpan(0, 1, ratio_).length; // a one-pixel pen
+        run_ = {};
+        FillDevice(sx.start, sy.start, sx.length, sy.length, brush_);
+        FillDevice(sx.start, sy.start, sx.length, std::min(px, sy.length), pen_);
+        FillDevice(sx.start, sy.start + sy.length - px, sx.length, std::min(px, sy.length), pen_);
+        FillDevice(sx.start, sy.start, std::min(px, sx.length), sy.length, pen_);
+        FillDevice(sx.start + sx.length - px, sy.start, std::min(px, sx.length), sy.length, pen_);
     }
 
     void MoveTo(int x, int y) override
@@ -39,7 +75,7 @@ public:
             const int left = x < x_ ? x + 1 : x_, top = y < y_ ? y + 1 : y_;
             const int w = x == x_ ? 1 : std::abs(x - x_), h = y == y_ ? 1 : std::abs(y - y_);
             if (x != x_ || y != y_)
-                Fill(left, top, w, h, pen_);
+                line(left, top, w, h, x == x_);
         } else {
             // Bresenham, stopping one pixel short of the end.
             const int dx = std::abs(x - x_), dy = -std::abs(y - y_);
@@ -61,15 +97,73 @@ public:
         MoveTo(x, y);
     }
 
+    double Ratio() const { return ratio_; }
+    int DeviceWidth() const { return DeviceExtent(Width(), ratio_); }
+    int DeviceHeight() const { return DeviceExtent(Height(), ratio_); }
+
 protected:
-    // Colours x..x+w-1, y..y+h-1 (w, h > 0); whatever lies outside the surface is dropped.
-    virtual void Fill(int x, int y, int w, int h, Colour c) = 0;
+    // Colours the device pixels x..x+w-1, y..y+h-1 (w, h > 0); whatever lies outside the surface is
+    // dropped.
+    virtual void FillDevice(int x, int y, int w, int h, Colour c) = 0;
+
+    // Logical pixels x..x+w-1, y..y+h-1, on the device pixels DeviceSpan gives.
+    void Fill(int x, int y, int w, int h, Colour c)
+    {
+        run_ = {};
+        fill(x, y, w, h, c);
+    }
+
+    void SetRatio(double ratio) { ratio_ = ratio; }
 
     Colour PenColour() const { return pen_; }
     Colour BrushColour() const { return brush_; }
     Colour FontColour() const { return font_; }
 
 private:
+    // Lines of one pen drawn one beside the other over the same pixels along them (the marker's
+    // three) make one run, filled as one block each time it grows: DeviceSpan gives a three-pixel
+    // block one width wherever it falls, which three separate one-pixel lines at a fractional ratio
+    // would not (they overlap or part by a device pixel as they move), and its erasing by the same
+    // three lines covers exactly the same device pixels.
+    struct Run {
+        int x = 0, y = 0, w = 0, h = 0; // w == 0: none
+        bool upright = false;
+        Colour c = 0;
+    };
+
+    void line(int x, int y, int w, int h, bool upright)
+    {
+        const bool continues = run_.w > 0 && run_.c == pen_ && run_.upright == upright
+                               && (upright ? y == run_.y && h == run_.h && (x == run_.x + run_.w || x + 1 == run_.x)
+                                           : x == run_.x && w == run_.w && (y == run_.y + run_.h || y + 1 == run_.y));
+        if (!continues)
+            run_ = {x, y, w, h, upright, pen_};
+        else if (upright)
+            run_ = {std::min(x, run_.x), y, run_.w + 1, h, upright, pen_};
+        else
+            run_ = {x, std::min(y, run_.y), w, run_.h + 1, upright, pen_};
+        fill(run_.x, run_.y, run_.w, run_.h, pen_);
+    }
+
+    void fill(int x, int y, int w, int h, Colour c)
+    {
+        const Span sx = spanX(x, w), sy = spanY(y, h);
+        FillDevice(sx.start, sy.start, sx.length, sy.length, c);
+    }
+
+    // A run up to (or past) the surface's far edge reaches the image's far edge, so that a strip
+    // across the whole surface never leaves a device column or row of the ground showing beside it.
+    Span spanX(int x, int w) const { return toEdge(DeviceSpan(x, w, ratio_), x + w >= Width(), DeviceWidth()); }
+    Span spanY(int y, int h) const { return toEdge(DeviceSpan(y, h, ratio_), y + h >= Height(), DeviceHeight()); }
+    static Span toEdge(Span s, bool reachesEdge, int extent)
+    {
+        if (reachesEdge)
+            s.length = std::max(s.length, extent - s.start);
+        return s;
+    }
+
     Colour pen_ = 0x000000, brush_ = 0xFFFFFF, font_ = 0x000000;
     int x_ = 0, y_ = 0;
+    double ratio_ = 1;
+    Run run_;
 };
