@@ -196,4 +196,37 @@ TEST_F(FrequencyScaleTest, MarkerBeyondTheRightEdgeDrawsNothing)
     EXPECT_EQ(canvas.Count(Marker), 3 * 21);
 }
 
+// Device columns of colour c along device row y: the widths of the runs found, left to right.
+std::vector<int> runWidths(const MemoryCanvas& canvas, int y, Colour c)
+{
+    std::vector<int> widths;
+    for (int x = 0, run = 0; x <= canvas.DeviceWidth(); ++x) {
+        if (x < canvas.DeviceWidth() && canvas.Pixel(x, y) == c) {
+            ++run;
+        } else if (run > 0) {
+            widths.push_back(run);
+            run = 0;
+        }
+    }
+    return widths;
+}
+
+TEST(FrequencyScaleAtScreenScale, TicksAndEqualBarsKeepOneDeviceWidth)
+{
+    for (double ratio : {1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(ratio);
+        MemoryCanvas canvas(647, 88, Lane, ratio);
+        FrequencyScale scale;
+        scale.SetCanvas(&canvas);
+        scale.DrawScale();
+        const int tick = DeviceSpan(0, 1, ratio).length;
+        EXPECT_EQ(runWidths(canvas, DeviceSpan(25, 1, ratio).start, Ink), std::vector<int>(20, tick));
+        // LW 71, MW 123, then 2, 5, 3, 4, 4, 2, 3 and 2 pixels wide.
+        std::vector<int> bars;
+        for (int w : {71, 123, 2, 5, 3, 4, 4, 2, 3, 2})
+            bars.push_back(DeviceSpan(0, w, ratio).length);
+        EXPECT_EQ(runWidths(canvas, DeviceSpan(60, 1, ratio).start, Bar), bars);
+    }
+}
+
 } // namespace
