@@ -4,7 +4,8 @@
 // exactly the same pixels: outlines inside x1..x2-1, y1..y2-1, lines without their end point.
 //
 // The grid may be finer than the drawing's logical pixels (a high-DPI screen: `ratio` device pixels
-// per logical pixel, 1.25 or 1.5 as well as 2). Every block is placed on it by one rule, DeviceSpan.
+// per logical pixel, 1.25 or 1.5 as well as 2). Every block is placed on it by the same two rules,
+// DeviceSpan across and DeviceRows down, chosen here once for the window's image and the tests.
 
 #include "canvas/Canvas.h"
 
@@ -18,7 +19,7 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
-// Halves round up: the nearest device pixel for a position, the nearest whole count for a length.
+// Halves round up: the nearest device pixel, the nearest whole count.
 inline int DeviceRound(double v)
 {
     return static_cast<int>(std::floor(v + 0.5));
@@ -30,15 +31,27 @@ inline int DeviceExtent(int logical, double ratio)
     return DeviceRound(logical * ratio);
 }
 
-// A run starts at the device pixel nearest its logical start, and its length depends on its logical
-// length alone: a one-pixel tick is equally wide wherever it falls, which taking both ends to their
-// nearest device pixel would not give (1 or 2 device pixels at 1.5). The price at a fractional
-// ratio: two blocks that meet in logical pixels may overlap or part by one device pixel, so lines
-// side by side are joined into one block (see Run), and a rectangle's outline is laid on its fill's
-// device pixels.
+// Across (x), where ticks, bars and the marker stand side by side at every position: a run starts at
+// the device pixel nearest its logical start, and its width depends on its logical width alone (the
+// nearest whole count), so a one-pixel tick is equally wide wherever it falls, which taking both ends
+// to their nearest device pixel would not give (1 or 2 device pixels at 1.5). A start halfway between
+// two device pixels takes the left one, against the width's halves going up: at 1.5, where both are
+// often halfway, the far edge then stays within half a device pixel of its place, not a whole one
+// (within 3/4 at 1.25 and 1.75). The price at a fractional ratio: two runs that meet in logical
+// pixels may overlap or part by a device pixel, so lines side by side are joined into one block (see
+// Run), and a rectangle's outline is laid on its fill's device pixels.
 inline Span DeviceSpan(int start, int length, double ratio)
 {
-    return {DeviceRound(start * ratio), std::max(1, DeviceRound(length * ratio))};
+    return {static_cast<int>(std::ceil(start * ratio - 0.5)), std::max(1, DeviceRound(length * ratio))};
+}
+
+// Down (y), where every tick, bar and the marker spans the same rows as its neighbours and the
+// strips must end where the ticks end: both edges go to their nearest device row, so blocks that
+// meet in logical rows meet on the device too.
+inline Span DeviceRows(int start, int length, double ratio)
+{
+    const int top = DeviceRound(start * ratio);
+    return {top, DeviceRound((start + length) * ratio) - top};
 }
 
 class RasterCanvas : public Canvas {
@@ -52,14 +65,15 @@ public:
         if (x2 <= x1 || y2 <= y1)
             return;
         // Laid out in device pixels, so the outline lies on the fill's own edges at any ratio.
-        const Span sx = spanX(x1, x2 - x1), sy = spanY(y1, y2 - y1);
-        const int px = DeviceSpan(0, 1, ratio_).length; // a one-pixel pen
         run_ = {};
+        const Span sx = spanX(x1, x2 - x1), sy = spanY(y1, y2 - y1);
+        const Span top = spanY(y1, 1), bottom = spanY(y2 - 1, 1);
+        const int px = std::min(DeviceSpan(0, 1, ratio_).length, sx.length); // a one-pixel pen
         FillDevice(sx.start, sy.start, sx.length, sy.length, brush_);
-        FillDevice(sx.start, sy.start, sx.length, std::min(px, sy.length), pen_);
-        FillDevice(sx.start, sy.start + sy.length - px, sx.length, std::min(px, sy.length), pen_);
-        FillDevice(sx.start, sy.start, std::min(px, sx.length), sy.length, pen_);
-        FillDevice(sx.start + sx.length - px, sy.start, std::min(px, sx.length), sy.length, pen_);
+        FillDevice(sx.start, top.start, sx.length, top.length, pen_);
+        FillDevice(sx.start, bottom.start, sx.length, bottom.length, pen_);
+        FillDevice(sx.start, sy.start, px, sy.length, pen_);
+        FillDevice(sx.start + sx.length - px, sy.start, px, sy.length, pen_);
     }
 
     void MoveTo(int x, int y) override
@@ -120,28 +134,26 @@ protected:
     Colour FontColour() const { return font_; }
 
 private:
-    // Lines of one pen drawn one beside the other over the same pixels along them (the marker's
-    // three) make one run, filled as one block each time it grows: DeviceSpan gives a three-pixel
-    // block one width wherever it falls, which three separate one-pixel lines at a fractional ratio
-    // would not (they overlap or part by a device pixel as they move), and its erasing by the same
-    // three lines covers exactly the same device pixels.
+    // Upright lines of one pen drawn one beside the other over the same rows (the marker's three)
+    // make one run, filled as one block each time it grows: DeviceSpan gives a three-pixel block
+    // one width wherever it falls, which three separate one-pixel lines at a fractional ratio would
+    // not (they overlap or part by a device pixel as they move), and erasing it by the same three
+    // lines covers exactly the same device pixels. Level lines need no such help: rows tile.
     struct Run {
         int x = 0, y = 0, w = 0, h = 0; // w == 0: none
-        bool upright = false;
         Colour c = 0;
     };
 
     void line(int x, int y, int w, int h, bool upright)
     {
-        const bool continues = run_.w > 0 && run_.c == pen_ && run_.upright == upright
-                               && (upright ? y == run_.y && h == run_.h && (x == run_.x + run_.w || x + 1 == run_.x)
-                                           : x == run_.x && w == run_.w && (y == run_.y + run_.h || y + 1 == run_.y));
-        if (!continues)
-            run_ = {x, y, w, h, upright, pen_};
-        else if (upright)
-            run_ = {std::min(x, run_.x), y, run_.w + 1, h, upright, pen_};
+        if (!upright) {
+            Fill(x, y, w, h, pen_);
+            return;
+        }
+        if (run_.w > 0 && run_.c == pen_ && y == run_.y && h == run_.h && (x == run_.x + run_.w || x + 1 == run_.x))
+            run_ = {std::min(x, run_.x), y, run_.w + 1, h, pen_};
         else
-            run_ = {x, std::min(y, run_.y), w, run_.h + 1, upright, pen_};
+            run_ = {x, y, 1, h, pen_};
         fill(run_.x, run_.y, run_.w, run_.h, pen_);
     }
 
@@ -151,16 +163,17 @@ private:
         FillDevice(sx.start, sy.start, sx.length, sy.length, c);
     }
 
-    // A run up to (or past) the surface's far edge reaches the image's far edge, so that a strip
-    // across the whole surface never leaves a device column or row of the ground showing beside it.
-    Span spanX(int x, int w) const { return toEdge(DeviceSpan(x, w, ratio_), x + w >= Width(), DeviceWidth()); }
-    Span spanY(int y, int h) const { return toEdge(DeviceSpan(y, h, ratio_), y + h >= Height(), DeviceHeight()); }
-    static Span toEdge(Span s, bool reachesEdge, int extent)
+    // A run up to (or past) the surface's right edge reaches the image's right edge, so that a strip
+    // across the whole surface never leaves a device column of the ground showing beside it. (Rows
+    // meet the bottom edge by their own rule.)
+    Span spanX(int x, int w) const
     {
-        if (reachesEdge)
-            s.length = std::max(s.length, extent - s.start);
+        Span s = DeviceSpan(x, w, ratio_);
+        if (x + w >= Width())
+            s.length = std::max(s.length, DeviceWidth() - s.start);
         return s;
     }
+    Span spanY(int y, int h) const { return DeviceRows(y, h, ratio_); }
 
     Colour pen_ = 0x000000, brush_ = 0xFFFFFF, font_ = 0x000000;
     int x_ = 0, y_ = 0;

@@ -220,12 +220,12 @@ TEST(FrequencyScaleAtScreenScale, TicksAndEqualBarsKeepOneDeviceWidth)
         scale.SetCanvas(&canvas);
         scale.DrawScale();
         const int tick = DeviceSpan(0, 1, ratio).length;
-        EXPECT_EQ(runWidths(canvas, DeviceSpan(25, 1, ratio).start, Ink), std::vector<int>(20, tick));
+        EXPECT_EQ(runWidths(canvas, DeviceRows(25, 1, ratio).start, Ink), std::vector<int>(20, tick));
         // LW 71, MW 123, then 2, 5, 3, 4, 4, 2, 3 and 2 pixels wide.
         std::vector<int> bars;
         for (int w : {71, 123, 2, 5, 3, 4, 4, 2, 3, 2})
             bars.push_back(DeviceSpan(0, w, ratio).length);
-        EXPECT_EQ(runWidths(canvas, DeviceSpan(60, 1, ratio).start, Bar), bars);
+        EXPECT_EQ(runWidths(canvas, DeviceRows(60, 1, ratio).start, Bar), bars);
     }
 }
 
