@@ -45,12 +45,13 @@ void keyMove(benchmark::State& state, const Move& move, Repaint repaint)
         return;
     }
     auto* pageButton = window.findChild<QAbstractButton*>(QString::fromLatin1(move.pageButton));
+    if (pageButton)
+        pageButton->click(); // the page is built when first shown
     auto* slider = window.findChild<QSlider*>(QString::fromLatin1(move.slider));
     if (!pageButton || !slider) {
-        state.SkipWithError((std::string("no widget ") + move.slider + " in this window yet").c_str());
+        state.SkipWithError((std::string("no widget ") + move.slider + " in this window").c_str());
         return;
     }
-    pageButton->click();
     slider->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     if (!slider->hasFocus()) {

@@ -10,9 +10,15 @@ for l in "$@"; do
     grep -qx "$norm" <<<"$have" || missing+=("$l")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "generating locales: ${missing[*]}"
 sudo=""
-[ "$(id -u)" = 0 ] || sudo=sudo
+if [ "$(id -u)" != 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "tirafon's tests need the locales ${missing[*]}; generate them as root: $(realpath "$0") ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=sudo
+fi
+echo "generating locales: ${missing[*]}"
 for l in "${missing[@]}"; do
     charset=${l##*.}
     # uncomment the line in /etc/locale.gen, or add it

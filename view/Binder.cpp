@@ -7,7 +7,6 @@
 #include "view/WidgetFocus.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,34 +118,13 @@ void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered
     model.OnShown = show;
 }
 
-void Bind(PageBook& model, QStackedWidget* widget)
+void Bind(PageBook& model, QStackedWidget* widget, std::function<void(int)> prepare)
 {
-    widget->setCurrentIndex(model.PageIndex());
-    model.OnPageShown = [widget](int i) { widget->setCurrentIndex(i); };
-}
-
-Pairing& Pairing::operator()(Slider& model, const char* name)
-{
-    Bind(b_, model, Find<QSlider>(page_, name));
-    return *this;
-}
-
-Pairing& Pairing::operator()(GroupButton& model, const char* name)
-{
-    Bind(b_, model, Find<QAbstractButton>(page_, name));
-    return *this;
-}
-
-Pairing& Pairing::operator()(ChoiceGroup& model, const char* name)
-{
-    Bind(b_, model, Find<QGroupBox>(page_, name));
-    return *this;
-}
-
-Pairing& Pairing::operator()(ValuePanel& model, const char* name)
-{
-    Bind(model, Find<QLabel>(page_, name));
-    return *this;
+    // The page the model holds now is shown (and prepared) only when the model shows a page.
+    model.OnPageShown = [widget, prepare = std::move(prepare)](int i) {
+        prepare(i);
+        widget->setCurrentIndex(i);
+    };
 }
 
 } // namespace Binder

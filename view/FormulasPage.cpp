@@ -2,7 +2,6 @@
 
 #include "view/Pages.h"
 
-#include "view/Binding.h"
 #include "view/Colours.h"
 
 #include "view/Nomogram.h"
@@ -61,10 +60,8 @@ QFrame* formulaPanel(QWidget* content, const char* name, const QRect& place, con
 
 } // namespace
 
-QWidget* BuildFormulasPage(Binding&)
+void BuildFormulasPage(Binding&, QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("formeln"));
 
     auto* content = new QWidget;
     MakeLabel(content, "Label14", {16, 12}, QStringLiteral("Im Programm verwendete Formeln"),
@@ -117,5 +114,4 @@ QWidget* BuildFormulasPage(Binding&)
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    return page;
 }

@@ -2,7 +2,6 @@
 
 #include "view/Pages.h"
 
-#include "view/Binding.h"
 #include "view/Colours.h"
 
 #include "view/Widgets.h"
@@ -21,10 +20,8 @@ using namespace Widgets;
 #error "TIRAFON_GUIDE_URL is set by the build"
 #endif
 
-QWidget* BuildInfoPage(Binding&)
+void BuildInfoPage(Binding&, QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("info"));
     MakeLabel(page, "Label12", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
               Colours::Version);
     MakeLabel(page, "Label48", {172, 36},
@@ -34,5 +31,4 @@ QWidget* BuildInfoPage(Binding&)
               Font(Family::Arial, 13));
     QLabel* address = MakeLabel(page, "Label42", {36, 332}, QStringLiteral(TIRAFON_GUIDE_URL), Font(Family::Arial, 13, true));
     address->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it into a browser
-    return page;
 }

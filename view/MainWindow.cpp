@@ -1,10 +1,10 @@
 #include "view/MainWindow.h"
 
-#include "view/Accessibility.h"
 #include "view/Binder.h"
-#include "view/Binding.h"
 #include "view/Colours.h"
 #include "view/Pages.h"
+#include "view/SvgPicture.h"
+#include "view/TabOrder.h"
 #include "view/Widgets.h"
 
 #include <QBoxLayout>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
@@ -39,21 +40,27 @@ QFrame* fixedPanel(const char* name, const QColor& colour, int width, int height
     return panel;
 }
 
+// Top to bottom; Alt+1 … Alt+5 press them in this order.
 struct NavigationButton {
     const char* name;
     int y;
     const char* picture; // resource; empty for a caption
     const char* caption;
+    const char* spoken;
     GroupButton TForm1::*model;
 };
 
 const NavigationButton navigationButtons[] = {
-    {"SpeedButton2", 8, ":/tirafon/nav-resonance.svg", "f", &TForm1::SpeedButton2},
-    {"SpeedButton3", 60, ":/tirafon/nav-varcap.svg", "C", &TForm1::SpeedButton3},
-    {"SpuleButton", 112, ":/tirafon/nav-coil.svg", "L", &TForm1::SpuleButton},
-    {"FormelButton", 164, ":/tirafon/nav-formula.svg", "L = n²d²/l · K", &TForm1::FormelButton},
-    {"InfoButton", 216, "", "Info", &TForm1::InfoButton},
+    {"SpeedButton2", 8, ":/tirafon/nav-resonance.svg", "f", "Schwingkreis", &TForm1::SpeedButton2},
+    {"SpeedButton3", 60, ":/tirafon/nav-varcap.svg", "C", "Drehkondensator", &TForm1::SpeedButton3},
+    {"SpuleButton", 112, ":/tirafon/nav-coil.svg", "L", "Spule", &TForm1::SpuleButton},
+    {"FormelButton", 164, ":/tirafon/nav-formula.svg", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
+    {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
+
+// In index order of the notebook.
+void (*const pageBuilders[])(Binding&, QWidget*) = {BuildCoilPage,  BuildResonancePage, BuildVarCapPage,
+                                                     BuildStartPage, BuildFormulasPage,  BuildInfoPage};
 
 } // namespace
 
@@ -73,7 +80,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // differ between desktops, so the client area is what is kept.
     resize(ClientSize);
     move(form_.Left, form_.Top);
-    Accessibility::Apply(this);
 }
 
 void MainWindow::buildFrame()
@@ -101,14 +107,36 @@ void MainWindow::buildFrame()
     auto* status = new QStatusBar(body);
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setFixedHeight(19);
+    status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
     Paint(status, Colours::Face);
     bodyLayout->addWidget(status);
     top->addWidget(body, 1);
 
-    Binding binding{form_, focus_};
+    middle->addWidget(buildNavigation());
+
+    // Content area: the notebook above the notes strip. The pages are filled when first shown.
+    QFrame* content = fixedPanel("Panel4", Colours::Content, 0, 0);
+    auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
+    pages_ = new QStackedWidget(content);
+    pages_->setObjectName(QStringLiteral("register"));
+    for (const std::string& name : form_.Register.PageNames()) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromStdString(name));
+        pages_->addWidget(page);
+    }
+    Binder::Bind(form_.Register, pages_, [this](int index) { buildPage(index); });
+    focus_.SetPages(pages_);
+    contentLayout->addWidget(pages_, 1);
+    contentLayout->addWidget(buildNotes());
+    middle->addWidget(content, 1);
+}
+
+QWidget* MainWindow::buildNavigation()
+{
     QFrame* navigation = fixedPanel("Panel3", Colours::Body, 81, 0);
     auto* buttons = new QWidget;
     buttons->setFixedSize(81, 216 + 43 + 8);
+    int digit = 0;
     for (const NavigationButton& nav : navigationButtons) {
         auto* button = new QToolButton(buttons);
         button->setObjectName(QString::fromLatin1(nav.name));
@@ -116,12 +144,21 @@ void MainWindow::buildFrame()
         button->setAutoRaise(true);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
-            button->setIcon(QIcon(QString::fromLatin1(nav.picture)));
+            button->setIcon(SvgIcon(QString::fromLatin1(nav.picture), {59, 41}));
             button->setIconSize({59, 41});
         } else {
             button->setFont(Font(Family::Arial, 13));
         }
-        Binder::Bind(binding, form_.*nav.model, button);
+        button->setAccessibleName(QString::fromUtf8(nav.spoken));
+        Binder::Bind(binding_, form_.*nav.model, button);
+        // The buttons never take the focus, so Tab cannot reach them; Alt+digit presses one at
+        // once (a button's own shortcut would click only 100 ms later, after a click the user
+        // made meanwhile). The tip tells the mouse user, and a screen reader reads it as description.
+        const QKeySequence key(Qt::ALT | Qt::Key(Qt::Key_1 + digit++));
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        button->setToolTip(button->accessibleName() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                           QLatin1Char(')'));
     }
     QScrollArea* scroll = MakeScrollBox(navigation, "ScrollBox1", buttons);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -129,28 +166,19 @@ void MainWindow::buildFrame()
     // scrolls it.
     scroll->setFocusPolicy(Qt::NoFocus);
     dock(navigation, QBoxLayout::TopToBottom)->addWidget(scroll);
-    middle->addWidget(navigation);
+    return navigation;
+}
 
-    // Content area: the notebook above the notes strip.
-    QFrame* content = fixedPanel("Panel4", Colours::Content, 0, 0);
-    auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
-    auto* pages = new QStackedWidget(content);
-    pages->setObjectName(QStringLiteral("register"));
-    for (QWidget* page : {BuildCoilPage(binding), BuildResonancePage(binding), BuildVarCapPage(binding),
-                          BuildStartPage(binding), BuildFormulasPage(binding), BuildInfoPage(binding)})
-        pages->addWidget(page);
-    Binder::Bind(form_.Register, pages);
-    focus_.SetPages(pages);
-    contentLayout->addWidget(pages, 1);
-
+QWidget* MainWindow::buildNotes()
+{
     QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
     MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
-    const char* editNames[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
-        edit->setObjectName(QString::fromLatin1(editNames[i]));
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edit->setGeometry(104 + 136 * i, 8, 121, 21);
+        edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
         noteBoxes << edit;
     }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
@@ -162,8 +190,34 @@ void MainWindow::buildFrame()
     cover->setSizePolicy(keepPlace);
     cover->raise();
     Binder::BindCover(form_.Deckpanel, cover, noteBoxes);
-    contentLayout->addWidget(notes);
-    middle->addWidget(content, 1);
+    return notes;
+}
+
+void MainWindow::buildPage(int index)
+{
+    if (built_[index])
+        return;
+    built_[index] = true;
+    QWidget* page = pages_->widget(index);
+    pageBuilders[index](binding_, page);
+    // Tab walks the page in reading order. Built after the frame, the page follows the note boxes
+    // in the window's chain, so Tab comes round from its last widget to the note boxes and back.
+    ChainTabs(ReadingOrder(page));
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // While the window itself holds the focus (after a page switch, at start-up), Tab enters the
+    // shown page first, not the note boxes before it in the chain.
+    if (next && focusWidget() == this) {
+        const QList<QWidget*> order = ReadingOrder(pages_->currentWidget());
+        for (QWidget* w : order)
+            if (w->isEnabled() && w->isVisible()) {
+                w->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::showEvent(QShowEvent* event)

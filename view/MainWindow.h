@@ -1,11 +1,31 @@
 #pragma once
-// The real window: the banner, the navigation bar, the content area with the notebook `register`
-// and the notes strip, bound to the window model TForm1, which does all the work.
+// The real window. How it is put together:
+//
+//   TForm1 (window/Form1.h)  the window model: every control model, all state, every handler.
+//   MainWindow               the frame (banner, navigation bar, notebook `register`, notes strip),
+//                            built at once; the six pages of the notebook start empty.
+//   view/*Page.cpp           one builder per page: one row per control makes the widget, binds it
+//                            to its model member (view/Binder) and names it for a screen reader.
+//                            A page is built the first time it is shown, from the state the model
+//                            already holds, so it shows what it would have shown had it been built
+//                            at start.
+//   view/WidgetFocus         the model's focus port: which slider's widget has the keyboard focus.
+//
+// Start-up: the constructor builds the frame and runs FormCreate (defaults into the models); the
+// first show runs FormShow (latches, start page, every page's texts). A widget's user event reaches
+// the model once, through TForm1::Deliver, which also reports an arithmetic fault; the model's
+// changes come back to the widgets through the models' On…Shown hooks, with signals blocked.
 
+#include "view/Binding.h"
 #include "view/WidgetFocus.h"
 #include "window/Form1.h"
 
 #include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QStackedWidget;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -19,12 +39,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildFrame();
+    QWidget* buildNavigation();
+    QWidget* buildNotes();
+    void buildPage(int index);
     void reportFault(const QString& message);
 
     TForm1 form_;
     WidgetFocus focus_{this};
+    Binding binding_{form_, focus_};
+    QStackedWidget* pages_ = nullptr;
+    std::array<bool, 6> built_{};
     bool shown_ = false;
 };

@@ -4,42 +4,19 @@
 
 #include "view/Binding.h"
 #include "view/Colours.h"
-
-#include "window/Form1.h"
-#include "view/Binder.h"
 #include "view/ScalePaintBox.h"
 #include "view/Widgets.h"
+#include "window/Form1.h"
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 
+#include <vector>
+
 using namespace Widgets;
 
 namespace {
-
-using Calculator = ResonanceCalculator;
-
-// Rows inside Panel15; the sliders sit one pixel below their row.
-const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
-const SliderRow inputRows[] = {
-    {16, "StaticText2", "Kapazität", "skCPanel", "SpeedButton14", "skCTrack", "SpeedButton15", 1},
-    {52, "StaticText3", "Induktivität", "skLPanel", "SpeedButton16", "skLTrack", "SpeedButton17", 1},
-};
-
-struct RangeButton {
-    const char* name;
-    QPoint at;
-    GroupButton Calculator::*model;
-};
-
-const RangeButton rangeButtons[] = {
-    {"sk60", {544, 15}, &Calculator::sk60},
-    {"sk600", {600, 15}, &Calculator::sk600},
-    {"sk10", {488, 51}, &Calculator::sk10},
-    {"sk100", {544, 51}, &Calculator::sk100},
-    {"sk1000", {600, 51}, &Calculator::sk1000},
-};
 
 // The band scale fills the lowered panel inside its bevel (647 x 88).
 void buildScale(TForm1& form, QFrame* panel)
@@ -55,32 +32,37 @@ void buildScale(TForm1& form, QFrame* panel)
 
 } // namespace
 
-QWidget* BuildResonancePage(Binding& b)
+void BuildResonancePage(Binding& b, QWidget* page)
 {
-    TForm1& form = b.form;
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("schwingkreis"));
+    ResonanceCalculator& r = b.form.resonance;
 
     MakeLabel(page, "Label11", {168, 12}, QStringLiteral("Resonanzfrequenz eines Schwingkreises"),
               Font(Family::Arial, 16, true), Colours::Heading);
-    buildScale(form, MakePanel(page, "Panel12", {16, 48, 649, 90}, Colours::Input, true));
+    buildScale(b.form, MakePanel(page, "Panel12", {16, 48, 649, 90}, Colours::Input, true));
     MakeLabel(page, "Label9", {212, 168}, QStringLiteral("Frequenz"));
-    MakeValuePanel(page, "skFPanel", {284, 164, 70, 21}, Colours::Result);
+    MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
 
-    Calculator& res = form.resonance;
+    // Rows inside Panel15; the sliders sit one pixel below their row. The range buttons' captions
+    // abbreviate the quantity, so a screen reader names it.
     QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, Colours::Panel, true);
-    for (const SliderRow& row : inputRows)
-        MakeSliderRow(rows, columns, row, DefaultFont(), Colours::Input);
-    Binder::Pairing pairing(b, page);
-    for (const RangeButton& button : rangeButtons) {
-        GroupButton& model = res.*button.model;
-        MakeRangeButton(rows, button.name, {button.at, QSize(49, 22)}, QString::fromStdString(model.Caption()));
-        pairing(model, button.name);
+    const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
+    const struct {
+        SliderRow row;
+        std::vector<RangeButton> ranges;
+    } inputRows[] = {
+        {{16, "StaticText2", "Kapazität", "Kapazität", NAMED(r, skCPanel), NAMED(r, SpeedButton14), NAMED(r, skCTrack),
+          NAMED(r, SpeedButton15), 1},
+         {{NAMED(r, sk60), {544, 15, 49, 22}, "Kapazitätsbereich 60 pF"},
+          {NAMED(r, sk600), {600, 15, 49, 22}, "Kapazitätsbereich 600 pF"}}},
+        {{52, "StaticText3", "Induktivität", "Induktivität", NAMED(r, skLPanel), NAMED(r, SpeedButton16),
+          NAMED(r, skLTrack), NAMED(r, SpeedButton17), 1},
+         {{NAMED(r, sk10), {488, 51, 49, 22}, "Induktivitätsbereich 10 µH"},
+          {NAMED(r, sk100), {544, 51, 49, 22}, "Induktivitätsbereich 100 µH"},
+          {NAMED(r, sk1000), {600, 51, 49, 22}, "Induktivitätsbereich 1 mH"}}},
+    };
+    for (const auto& [row, ranges] : inputRows) {
+        MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);
+        for (const RangeButton& range : ranges)
+            MakeRangeButton(b, rows, range);
     }
-
-    pairing(res.skCTrack, "skCTrack")(res.skLTrack, "skLTrack")
-        (res.SpeedButton14, "SpeedButton14")(res.SpeedButton15, "SpeedButton15")
-        (res.SpeedButton16, "SpeedButton16")(res.SpeedButton17, "SpeedButton17")
-        (res.skCPanel, "skCPanel")(res.skLPanel, "skLPanel")(res.skFPanel, "skFPanel");
-    return page;
 }

@@ -2,7 +2,6 @@
 
 #include "view/Pages.h"
 
-#include "view/Binding.h"
 #include "view/Colours.h"
 
 #include "view/Widgets.h"
@@ -11,14 +10,11 @@
 
 using namespace Widgets;
 
-QWidget* BuildStartPage(Binding&)
+void BuildStartPage(Binding&, QWidget* page)
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("eingang"));
     MakePicture(page, "Image7", {28, 24, 324, 364}, QStringLiteral(":/tirafon/collage.svg"));
     MakeLabel(page, "Label46", {368, 20}, QStringLiteral("tirafon"), Font(Family::Verdana, 48, true),
               Colours::Title);
     MakeLabel(page, "Label47", {372, 84}, QStringLiteral("elektronik-rechner"), Font(Family::SansSerif, 24),
               Colours::Subtitle);
-    return page;
 }

@@ -2,6 +2,7 @@
 // A picture drawn from a vector resource at the screen's real resolution, so it stays sharp at
 // any scale factor.
 
+#include <QIcon>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -25,3 +26,8 @@ private:
     QString resource_;
     mutable std::unique_ptr<QSvgRenderer> renderer_;
 };
+
+// An icon drawn once from a vector resource at `size` (logical pixels) for the screen's resolution,
+// shared by every button that shows it. Drawn here rather than by Qt's SVG icon engine, which would
+// be loaded as a plug-in and would parse the file again for every size and state.
+QIcon SvgIcon(const QString& resource, QSize size);

@@ -4,88 +4,64 @@
 
 #include "view/Binding.h"
 #include "view/Colours.h"
-
-#include "window/Form1.h"
-#include "view/Binder.h"
 #include "view/Widgets.h"
+#include "window/Form1.h"
 
 #include <QFrame>
 #include <QLabel>
 
 using namespace Widgets;
 
-namespace {
-
-
-// The capacitor's own minimum and maximum inside Panel11, without step buttons.
-const RowColumns rangeColumns{16, 108, 65, 0, 204, 270, 0};
-const SliderRow rangeRows[] = {
-    {52, "Label33", "Min. Kapazität", "cMinPanel", nullptr, "cMinTrack", nullptr},
-    {84, "Label34", "Max. Kapazität", "cMaxPanel", nullptr, "cMaxTrack", nullptr},
-};
-
-// C1 and C2 inside Panel13, each with two range buttons; the captions are bold.
-const RowColumns fixedColumns{20, 44, 61, 124, 148, 273, 424};
-struct FixedRow {
-    SliderRow row;
-    const char* lowRange;
-    GroupButton VarCapCalculator::*lowModel; // the range buttons' captions come from the model
-    const char* highRange;
-    GroupButton VarCapCalculator::*highModel;
-};
-const FixedRow fixedRows[] = {
-    {{40, "Label6", "C1", "cSerPanel", "SpeedButton6", "cSerTrack", "SpeedButton1"}, "ser1", &VarCapCalculator::ser1,
-     "ser2", &VarCapCalculator::ser2},
-    {{72, "StaticText1", "C2", "cParPanel", "SpeedButton7", "cParTrack", "SpeedButton4"}, "par1",
-     &VarCapCalculator::par1, "par2", &VarCapCalculator::par2},
-};
-
-} // namespace
-
-QWidget* BuildVarCapPage(Binding& b)
+void BuildVarCapPage(Binding& b, QWidget* page)
 {
-    TForm1& form = b.form;
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("drehko"));
+    VarCapCalculator& v = b.form.varcap;
     const QFont bold = Font(Family::SansSerif, 11, true);
 
     MakeLabel(page, "Label31", {172, 16}, QStringLiteral("Einstellbereich von Drehkondensatoren"),
               Font(Family::Arial, 16, true), Colours::Heading);
     MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap.svg"));
 
+    // The capacitor's own minimum and maximum, without step buttons.
     QFrame* capacitor = MakePanel(page, "Panel11", {164, 48, 501, 137}, Colours::Panel, true);
     MakeLabel(capacitor, "Label32", {16, 12}, QStringLiteral("Daten des Drehkondensators (ohne Zusatzbeschaltung)"),
               bold);
+    const RowColumns rangeColumns{16, 108, 65, 0, 204, 270, 0};
+    const SliderRow rangeRows[] = {
+        {52, "Label33", "Min. Kapazität", "Min. Kapazität", NAMED(v, cMinPanel), {}, NAMED(v, cMinTrack), {}},
+        {84, "Label34", "Max. Kapazität", "Max. Kapazität", NAMED(v, cMaxPanel), {}, NAMED(v, cMaxTrack), {}},
+    };
     for (const SliderRow& row : rangeRows)
-        MakeSliderRow(capacitor, rangeColumns, row, DefaultFont(), Colours::Input);
+        MakeSliderRow(b, capacitor, rangeColumns, row, DefaultFont(), Colours::Input);
 
     MakeLabel(page, "Label8", {180, 204}, QStringLiteral("Min. Kapazität"));
-    MakeValuePanel(page, "cMinResPanel", {272, 200, 65, 21}, Colours::Result);
+    MakeValuePanel(page, NAMED(v, cMinResPanel), {272, 200, 65, 21}, Colours::Result,
+                   QStringLiteral("Min. Kapazität gesamt"));
     MakeLabel(page, "Label40", {180, 236}, QStringLiteral("Max. Kapazität"));
-    MakeValuePanel(page, "cMaxResPanel", {272, 232, 65, 21}, Colours::Result);
+    MakeValuePanel(page, NAMED(v, cMaxResPanel), {272, 232, 65, 21}, Colours::Result,
+                   QStringLiteral("Max. Kapazität gesamt"));
     MakeLabel(page, "Label7", {368, 220}, QStringLiteral("Differenz"));
-    MakeValuePanel(page, "cDiffPanel", {424, 216, 65, 21}, Colours::Difference);
+    MakeValuePanel(page, NAMED(v, cDiffPanel), {424, 216, 65, 21}, Colours::Difference, QStringLiteral("Differenz"));
 
-    VarCapCalculator& varcap = form.varcap;
+    // C1 and C2, each with two range buttons; their captions are bold.
     QFrame* fixed = MakePanel(page, "Panel13", {16, 284, 649, 109}, Colours::Panel, true);
     MakeLabel(fixed, "Label43", {20, 12}, QStringLiteral("Serien- und Parallelkapazität"), bold);
-    for (const FixedRow& row : fixedRows) {
-        MakeSliderRow(fixed, fixedColumns, row.row, bold, Colours::Input);
-        const int y = row.row.y;
-        MakeRangeButton(fixed, row.lowRange, {464, y, 45, 22},
-                        QString::fromStdString((varcap.*row.lowModel).Caption()));
-        MakeRangeButton(fixed, row.highRange, {516, y, 45, 22},
-                        QString::fromStdString((varcap.*row.highModel).Caption()));
+    const RowColumns fixedColumns{20, 44, 61, 124, 148, 273, 424};
+    const struct {
+        SliderRow row;
+        RangeButton low, high;
+    } fixedRows[] = {
+        {{40, "Label6", "C1", "C1", NAMED(v, cSerPanel), NAMED(v, SpeedButton6), NAMED(v, cSerTrack),
+          NAMED(v, SpeedButton1)},
+         {NAMED(v, ser1), {464, 40, 45, 22}, "C1-Bereich 200 pF"},
+         {NAMED(v, ser2), {516, 40, 45, 22}, "C1-Bereich 2 nF"}},
+        {{72, "StaticText1", "C2", "C2", NAMED(v, cParPanel), NAMED(v, SpeedButton7), NAMED(v, cParTrack),
+          NAMED(v, SpeedButton4)},
+         {NAMED(v, par1), {464, 72, 45, 22}, "C2-Bereich 50 pF"},
+         {NAMED(v, par2), {516, 72, 45, 22}, "C2-Bereich 500 pF"}},
+    };
+    for (const auto& [row, low, high] : fixedRows) {
+        MakeSliderRow(b, fixed, fixedColumns, row, bold, Colours::Input);
+        MakeRangeButton(b, fixed, low);
+        MakeRangeButton(b, fixed, high);
     }
-
-    Binder::Pairing(b, page)
-        (varcap.cMinTrack, "cMinTrack")(varcap.cMaxTrack, "cMaxTrack")
-        (varcap.cSerTrack, "cSerTrack")(varcap.cParTrack, "cParTrack")
-        (varcap.SpeedButton6, "SpeedButton6")(varcap.SpeedButton1, "SpeedButton1")
-        (varcap.SpeedButton7, "SpeedButton7")(varcap.SpeedButton4, "SpeedButton4")
-        (varcap.ser1, "ser1")(varcap.ser2, "ser2")(varcap.par1, "par1")(varcap.par2, "par2")
-        (varcap.cMinPanel, "cMinPanel")(varcap.cMaxPanel, "cMaxPanel")
-        (varcap.cSerPanel, "cSerPanel")(varcap.cParPanel, "cParPanel")
-        (varcap.cMinResPanel, "cMinResPanel")(varcap.cMaxResPanel, "cMaxResPanel")(varcap.cDiffPanel, "cDiffPanel");
-    return page;
 }

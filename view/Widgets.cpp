@@ -1,20 +1,58 @@
 #include "view/Widgets.h"
 
-#include "view/Colours.h"
+#include "model/Controls.h"
+#include "view/Accessibility.h"
+#include "view/Binder.h"
+#include "view/FocusFrameStyle.h"
 #include "view/SvgPicture.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVariant>
 
 namespace Widgets {
+
+namespace {
+
+QString latin1(const char* name) { return QString::fromLatin1(name); }
+
+QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at, int width, const QString& spoken)
+{
+    auto* widget = new QSlider(Qt::Horizontal, parent);
+    widget->setObjectName(latin1(slider.name));
+    widget->setGeometry(at.x(), at.y(), width, 24);
+    widget->setTickPosition(QSlider::NoTicks);
+    // The wheel must focus the slider too: the handlers recompute only for a focused slider.
+    widget->setFocusPolicy(Qt::WheelFocus);
+    widget->setStyle(FocusFrameStyle());
+    widget->setAccessibleName(spoken);
+    Binder::Bind(b, *slider.model, widget);
+    return widget;
+}
+
+enum class Arrow { Left, Right };
+
+QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> button, QPoint at, Arrow arrow,
+                            const QString& spoken)
+{
+    auto* widget = new QToolButton(parent);
+    widget->setObjectName(latin1(button.name));
+    widget->setGeometry(at.x(), at.y(), 20, 20);
+    widget->setAutoRaise(true);
+    widget->setIcon(SvgIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left.svg")
+                                                 : QStringLiteral(":/tirafon/arrow-right.svg"),
+                            {17, 17}));
+    widget->setIconSize({17, 17});
+    widget->setAccessibleName(spoken);
+    Binder::Bind(b, *button.model, widget);
+    return widget;
+}
+
+} // namespace
 
 QFont Font(Family family, int pixelSize, bool bold)
 {
@@ -38,10 +76,10 @@ void Paint(QWidget* widget, const QColor& colour)
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font,
-              const QColor& colour)
+                  const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(latin1(name));
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -54,7 +92,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& t
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour, bool lowered)
 {
     auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
+    panel->setObjectName(latin1(name));
     panel->setGeometry(rect);
     if (lowered) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -65,76 +103,37 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
     return panel;
 }
 
-QLabel* MakeValuePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour)
+QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
+                       const QString& spoken)
 {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(rect);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setAlignment(Qt::AlignCenter);
-    Paint(panel, colour);
-    return panel;
+    auto* label = new QLabel(parent);
+    label->setObjectName(latin1(panel.name));
+    label->setGeometry(rect);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignCenter);
+    Paint(label, colour);
+    Accessibility::NameValuePanel(label, spoken);
+    Binder::Bind(*panel.model, label);
+    return label;
 }
 
-QSlider* MakeSlider(QWidget* parent, const char* name, QPoint at, int width)
+QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range)
 {
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QString::fromLatin1(name));
-    slider->setGeometry(at.x(), at.y(), width, 24);
-    slider->setTickPosition(QSlider::NoTicks);
-    // The wheel must focus the slider too: the handlers recompute only for a focused slider.
-    slider->setFocusPolicy(Qt::WheelFocus);
-    return slider;
-}
-
-namespace {
-
-// One icon per arrow for the whole program, kept by the application object: making an icon from
-// an SVG file reads and parses the file, and a window has dozens of step buttons.
-QIcon ArrowIcon(Arrow arrow)
-{
-    const char* const key = arrow == Arrow::Left ? "tirafon-arrow-left" : "tirafon-arrow-right";
-    QObject* const app = QCoreApplication::instance();
-    QVariant icon = app->property(key);
-    if (!icon.isValid()) {
-        icon = QIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left.svg")
-                                          : QStringLiteral(":/tirafon/arrow-right.svg"));
-        app->setProperty(key, icon);
-    }
-    return icon.value<QIcon>();
-}
-
-} // namespace
-
-QToolButton* MakeStepButton(QWidget* parent, const char* name, QPoint at, Arrow arrow)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(at.x(), at.y(), 20, 20);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(ArrowIcon(arrow));
-    button->setIconSize({17, 17});
-    return button;
-}
-
-QToolButton* MakeRangeButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rect);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    auto* widget = new QToolButton(parent);
+    widget->setObjectName(latin1(range.button.name));
+    widget->setGeometry(range.rect);
+    widget->setText(QString::fromStdString(range.button.model->Caption()));
+    widget->setAutoRaise(true);
+    widget->setAccessibleName(QString::fromUtf8(range.spoken));
+    Binder::Bind(b, *range.button.model, widget);
+    return widget;
 }
 
 SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource)
 {
     auto* picture = new SvgPicture(resource, parent);
-    picture->setObjectName(QString::fromLatin1(name));
+    picture->setObjectName(latin1(name));
     picture->setGeometry(rect);
     return picture;
 }
@@ -142,7 +141,7 @@ SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, co
 QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content)
 {
     auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(QString::fromLatin1(name));
+    scroll->setObjectName(latin1(name));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     // setWidget fills the content's background; both stay see-through.
@@ -151,28 +150,32 @@ QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content)
     return scroll;
 }
 
-QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const QRect& rect)
+QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group, const QRect& rect,
+                          const QString& spoken)
 {
-    auto* group = new QGroupBox(parent);
-    group->setObjectName(QString::fromLatin1(name));
-    group->setGeometry(rect);
-    auto* layout = new QVBoxLayout(group);
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(latin1(group.name));
+    box->setGeometry(rect);
+    auto* layout = new QVBoxLayout(box);
     // Narrow margins: the longest item ("Bernd Dahmke: Große Elektronik-Formelsammlung") needs 276 px of 281.
     layout->setContentsMargins(3, 2, 1, 2);
     layout->setSpacing(0);
-    return group;
+    box->setAccessibleName(spoken);
+    Binder::Bind(b, *group.model, box);
+    return box;
 }
 
-void MakeSliderRow(QWidget* parent, const RowColumns& columns, const SliderRow& row, const QFont& labelFont,
-                   const QColor& panelColour)
+void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                   const QFont& labelFont, const QColor& panelColour)
 {
+    const QString quantity = QString::fromUtf8(row.quantity);
     MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromUtf8(row.labelText), labelFont);
-    MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour);
-    if (row.down)
-        MakeStepButton(parent, row.down, {columns.down, row.y}, Arrow::Left);
-    MakeSlider(parent, row.slider, {columns.slider, row.y + row.sliderDrop}, columns.sliderWidth);
-    if (row.up)
-        MakeStepButton(parent, row.up, {columns.up, row.y}, Arrow::Right);
+    MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
+    if (row.down.name)
+        makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left, quantity + QStringLiteral(" verringern"));
+    makeSlider(b, parent, row.slider, {columns.slider, row.y + row.sliderDrop}, columns.sliderWidth, quantity);
+    if (row.up.name)
+        makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
 }
 
 } // namespace Widgets

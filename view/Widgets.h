@@ -1,6 +1,8 @@
 #pragma once
-// Building blocks of the window's fixed layout: each call makes one named widget at its designed
-// place (pixels at 96 dpi, relative to the parent), so a page reads like its layout table.
+// Building blocks of the window's fixed layout. Each call makes one named widget at its designed
+// place (pixels at 96 dpi, relative to the parent); those for a model control also bind it to its
+// model and give it the name a screen reader says. So a page reads like its layout table, one row
+// per control, and a control's objectName is written once: it is its model member's name.
 
 #include "view/Colours.h"
 
@@ -9,6 +11,10 @@
 #include <QRect>
 #include <QString>
 
+#include <type_traits>
+
+class ChoiceGroup;
+class GroupButton;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -16,9 +22,21 @@ class QScrollArea;
 class QSlider;
 class QToolButton;
 class QWidget;
+class Slider;
 class SvgPicture;
+class ValuePanel;
+struct Binding;
 
 namespace Widgets {
+
+// A model control with its widget's objectName, which is the member's name: NAMED(coil, AnzTrack).
+template <class M>
+struct Named {
+    const char* name = nullptr; // nullptr: no such control in this row
+    M* model = nullptr;
+};
+#define NAMED(owner, member) \
+    (::Widgets::Named<std::remove_reference_t<decltype((owner).member)>>{#member, &(owner).member})
 
 // The window's fonts: the families the layout was designed with, mapped to the metric-compatible
 // ones installed here (Liberation Sans for Arial and MS Sans Serif, DejaVu Sans for Verdana).
@@ -30,25 +48,33 @@ QFont DefaultFont(); // MS Sans Serif, 11 px
 void Paint(QWidget* widget, const QColor& colour);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font = DefaultFont(),
-              const QColor& colour = Qt::black);
+                  const QColor& colour = Qt::black);
 // A panel: flat, or lowered (a one-pixel sunken bevel) like the value panels' frames.
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour, bool lowered);
-// A lowered read-only panel with centred caption.
-QLabel* MakeValuePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour);
-QSlider* MakeSlider(QWidget* parent, const char* name, QPoint at, int width);
-enum class Arrow { Left, Right };
-QToolButton* MakeStepButton(QWidget* parent, const char* name, QPoint at, Arrow arrow);
-QToolButton* MakeRangeButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption);
+// A lowered read-only panel with centred caption showing `panel`; a screen reader calls it
+// `spoken` and reads its text as its value.
+QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
+                       const QString& spoken);
+// A latching range button of its model's set, captioned by the model; the caption abbreviates the
+// quantity, so a screen reader gets the whole of it.
+struct RangeButton {
+    Named<GroupButton> button;
+    QRect rect;
+    const char* spoken; // UTF-8
+};
+QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range);
 // A picture from a vector resource (":/tirafon/….svg"), drawn into the given rectangle.
 SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar
 // scrolls as it is dragged.
 QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content);
-// A radio group without caption; its items come from the model when it is bound.
-QGroupBox* MakeRadioGroup(QWidget* parent, const char* name, const QRect& rect);
+// A radio group without caption, one radio button per item of its model.
+QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group, const QRect& rect,
+                          const QString& spoken);
 
 // A row of a calculator's input panel: label, value panel, -1 button, slider, +1 button. The
-// columns are the page's; the label sits 4 px below the row's top.
+// columns are the page's; the label sits 4 px below the row's top. A screen reader calls the slider
+// and the panel by the row's quantity, the step buttons "… verringern" and "… erhöhen".
 struct RowColumns {
     int label, panel, panelWidth, down, slider, sliderWidth, up;
 };
@@ -56,13 +82,14 @@ struct SliderRow {
     int y;
     const char* label;
     const char* labelText; // UTF-8
-    const char* panel;
-    const char* down; // no step buttons: nullptr
-    const char* slider;
-    const char* up;
+    const char* quantity;  // UTF-8
+    Named<ValuePanel> panel;
+    Named<GroupButton> down; // no step buttons: {}
+    Named<Slider> slider;
+    Named<GroupButton> up;
     int sliderDrop = 0; // some sliders sit a pixel below their row
 };
-void MakeSliderRow(QWidget* parent, const RowColumns& columns, const SliderRow& row, const QFont& labelFont,
-                   const QColor& panelColour);
+void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                   const QFont& labelFont, const QColor& panelColour);
 
 } // namespace Widgets

@@ -59,6 +59,8 @@ int probe(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;
+    // The coil page is built when first shown.
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("SpuleButton")), Qt::LeftButton);
     auto* panel = window.findChild<QLabel*>(QStringLiteral("AbstPanel"));
     std::printf("separator=%s\nAbstPanel=%s\n", QLocale::system().decimalPoint().toUtf8().constData(),
                 panel ? panel->text().toUtf8().constData() : "(none)");

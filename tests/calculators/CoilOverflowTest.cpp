@@ -1,7 +1,7 @@
 // Derived coil values are stored unclamped, so alternating the coupling mode scales the pitch or
 // the length by up to 100 with every round. These sessions push that to the ends of double.
 
-#include "common/UStandard.h"
+#include "support/RowName.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
                     [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
-    [](const testing::TestParamInfo<Escalation>& row) { return std::string(row.param.name); });
+    RowName());
 
 // Fourteen plain actions, no fault: 106 667 200 turns on 200 mm, whose inductance needs 13 integer
 // digits, so it is written in scientific notation. The value is the formula's for that state;
@@ -104,8 +104,7 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
         user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);
-    EXPECT_EQ(c.InduktPanel.Caption(), FormatFixed(c.Indukt, 2) + "  uH");
-    EXPECT_EQ(FormatFixed(c.Indukt, 2, "."), "5.5307646405649e+12");
+    EXPECT_EQ(c.InduktPanel.Caption(), "5.5307646405649e+12  uH");
     EXPECT_TRUE(faults.empty());
 }
 

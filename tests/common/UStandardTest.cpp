@@ -1,8 +1,8 @@
 #include "common/UStandard.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -57,12 +57,7 @@ TEST_P(FormatFixedTable, BothSeparators)
     EXPECT_EQ(FormatFixed(c.value, c.digits, "."), point);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatFixedTable, testing::ValuesIn(cases), [](const testing::TestParamInfo<Case>& row) {
-    std::string name;
-    for (const char* p = row.param.name; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, FormatFixedTable, testing::ValuesIn(cases), RowName());
 
 TEST(FormatFixed, PastTwelveIntegerDigitsIsScientific)
 {

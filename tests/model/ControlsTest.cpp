@@ -1,9 +1,9 @@
 #include "model/Controls.h"
+#include "support/RowName.h"
 #include "support/UserHand.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -44,12 +44,7 @@ TEST_P(SetPositionTable, ClampsAndRunsOnChangeOnlyOnARealChange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetPositionTable, testing::ValuesIn(sliderCases),
-                         [](const testing::TestParamInfo<SliderCase>& row) {
-                             std::string name;
-                             for (const char* p = row.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         RowName());
 
 TEST(Slider, StartsAtMinWithoutFocus)
 {
@@ -58,7 +53,8 @@ TEST(Slider, StartsAtMinWithoutFocus)
     EXPECT_FALSE(slider.HasFocus());
 }
 
-TEST(Slider, UserOperationsTakeTheFocusFirst)
+// The port says which slider holds the focus; a slider has it exactly while the port names it.
+TEST(Slider, HasTheFocusExactlyWhileItsPortNamesIt)
 {
     UserHand focus;
     Slider a(2, 200, 3), b(2, 200, 3);

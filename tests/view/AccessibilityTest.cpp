@@ -2,7 +2,7 @@
 // interfaces, and operated with Tab and the arrow keys only.
 
 #include "common/UStandard.h"
-#include "view/Accessibility.h"
+#include "view/TabOrder.h"
 #include "view/MainWindow.h"
 
 #include <QAccessible>
@@ -126,17 +126,89 @@ QStringList AccessibilityTest::tabStops(int presses)
 
 void AccessibilityTest::tableNames_data()
 {
+    QTest::addColumn<QString>("page"); // the navigation button that shows it; empty: the frame
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("name");
-    for (const Accessibility::Name& entry : Accessibility::Names())
-        QTest::addRow("%s → %s", qPrintable(entry.objectName), qPrintable(entry.name)) << entry.objectName << entry.name;
+    // A slider row: slider and value panel are named after the quantity, the step buttons say which
+    // way they move it.
+    const struct {
+        const char* page;
+        const char* quantity;
+        const char* slider;
+        const char* panel;
+        const char* down;
+        const char* up;
+    } rows[] = {
+        {"SpuleButton", "Windungszahl", "AnzTrack", "AnzPanel", "SpeedButton12", "SpeedButton13"},
+        {"SpuleButton", "Abstand", "AbstTrack", "AbstPanel", "SpeedButton18", "SpeedButton19"},
+        {"SpuleButton", "Länge", "LngTrack", "LngPanel", "SpeedButton20", "SpeedButton21"},
+        {"SpuleButton", "Durchmesser", "DiamTrack", "DiamPanel", "SpeedButton22", "SpeedButton23"},
+        {"SpeedButton2", "Kapazität", "skCTrack", "skCPanel", "SpeedButton14", "SpeedButton15"},
+        {"SpeedButton2", "Induktivität", "skLTrack", "skLPanel", "SpeedButton16", "SpeedButton17"},
+        {"SpeedButton3", "Min. Kapazität", "cMinTrack", "cMinPanel", nullptr, nullptr},
+        {"SpeedButton3", "Max. Kapazität", "cMaxTrack", "cMaxPanel", nullptr, nullptr},
+        {"SpeedButton3", "C1", "cSerTrack", "cSerPanel", "SpeedButton6", "SpeedButton1"},
+        {"SpeedButton3", "C2", "cParTrack", "cParPanel", "SpeedButton7", "SpeedButton4"},
+    };
+    auto add = [](const char* page, const char* objectName, const QString& name) {
+        QTest::addRow("%s → %s", objectName, qPrintable(name))
+            << QString::fromLatin1(page) << QString::fromLatin1(objectName) << name;
+    };
+    for (const auto& row : rows) {
+        const QString quantity = QString::fromUtf8(row.quantity);
+        add(row.page, row.slider, quantity);
+        add(row.page, row.panel, quantity);
+        if (row.down) {
+            add(row.page, row.down, quantity + QStringLiteral(" verringern"));
+            add(row.page, row.up, quantity + QStringLiteral(" erhöhen"));
+        }
+    }
+    // Results, range buttons (their captions abbreviate the quantity), radio groups, navigation
+    // and note boxes.
+    const struct {
+        const char* page;
+        const char* objectName;
+        const char* name;
+    } singles[] = {
+        {"SpuleButton", "InduktPanel", "Induktivität"},
+        {"SpuleButton", "ErrPanel1", "Warnung"},
+        {"SpuleButton", "ModusRadio", "Modus"},
+        {"SpuleButton", "QuellenRadio", "Algorithmus nach"},
+        {"SpeedButton2", "skFPanel", "Frequenz"},
+        {"SpeedButton2", "sk60", "Kapazitätsbereich 60 pF"},
+        {"SpeedButton2", "sk600", "Kapazitätsbereich 600 pF"},
+        {"SpeedButton2", "sk10", "Induktivitätsbereich 10 µH"},
+        {"SpeedButton2", "sk100", "Induktivitätsbereich 100 µH"},
+        {"SpeedButton2", "sk1000", "Induktivitätsbereich 1 mH"},
+        {"SpeedButton3", "cMinResPanel", "Min. Kapazität gesamt"},
+        {"SpeedButton3", "cMaxResPanel", "Max. Kapazität gesamt"},
+        {"SpeedButton3", "cDiffPanel", "Differenz"},
+        {"SpeedButton3", "ser1", "C1-Bereich 200 pF"},
+        {"SpeedButton3", "ser2", "C1-Bereich 2 nF"},
+        {"SpeedButton3", "par1", "C2-Bereich 50 pF"},
+        {"SpeedButton3", "par2", "C2-Bereich 500 pF"},
+        {"", "SpeedButton2", "Schwingkreis"},
+        {"", "SpeedButton3", "Drehkondensator"},
+        {"", "SpuleButton", "Spule"},
+        {"", "FormelButton", "Formeln"},
+        {"", "InfoButton", "Info"},
+        {"SpuleButton", "Edit1", "Notiz 1"},
+        {"SpuleButton", "Edit2", "Notiz 2"},
+        {"SpuleButton", "Edit3", "Notiz 3"},
+        {"SpuleButton", "Edit4", "Notiz 4"},
+    };
+    for (const auto& single : singles)
+        add(single.page, single.objectName, QString::fromUtf8(single.name));
 }
 
-// Every control of the table is there, on whichever page, and says what it is.
+// Every control of the table is there on its page and says what it is.
 void AccessibilityTest::tableNames()
 {
+    QFETCH(QString, page);
     QFETCH(QString, objectName);
     QFETCH(QString, name);
+    if (!page.isEmpty())
+        open(qPrintable(page));
     const auto found = Walk(window_.get());
     const auto it = found.find(objectName);
     QVERIFY2(it != found.end(), qPrintable(objectName + QStringLiteral(" is not reached from the window")));
@@ -148,6 +220,8 @@ void AccessibilityTest::tableNames()
 // Nothing the user operates or reads is left unnamed, the radio items included (by their text).
 void AccessibilityTest::everyControlIsNamed()
 {
+    for (const char* page : {"SpuleButton", "SpeedButton2", "SpeedButton3", "FormelButton", "InfoButton"})
+        open(page);
     int checked = 0;
     for (const auto& [objectName, iface] : Walk(window_.get())) {
         if (!MustBeNamed(iface->object()))
@@ -205,7 +279,7 @@ void AccessibilityTest::readingOrderFollowsPlaces()
     make(new QLineEdit(&page), "besideUpper", {250, 40, 80, 20});
 
     QStringList order;
-    for (QWidget* w : Accessibility::ReadingOrder(&page))
+    for (QWidget* w : ReadingOrder(&page))
         order << w->objectName();
     QCOMPARE(order, QStringList({"upper", "besideUpper", "lower", "left0", "right0", "right1"}));
 }

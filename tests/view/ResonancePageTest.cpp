@@ -370,6 +370,8 @@ private slots:
         verifyMarkerAt(grabScale(), window->Form().resonance.Scale.MarkerX);
     }
 
+    // Before the page was ever shown (its scale is built on first show), and while it is hidden
+    // again after that: the page shows the marker where the frequency now puts it.
     void markerMovedWhilePageHiddenShowsAtItsNewPlace()
     {
         TForm1& form = window->Form();
@@ -379,7 +381,17 @@ private slots:
         QVERIFY(find<QAbstractButton>("sk10")->isChecked());
         QCOMPARE(text("skFPanel"), QStringLiteral("5,03  MHz"));
         QTRY_VERIFY(clientPaints > 0);
-        verifyMarkerAt(grabScale(), 448); // and nothing left at 194
+        verifyMarkerAt(grabScale(), 448); // and nothing at 194
+
+        click("SpuleButton");
+        QVERIFY(!client()->isVisible());
+        form.Deliver([&form] { form.resonance.sk1000.Click(); }); // drawn on the hidden page's image
+        QCOMPARE(form.resonance.Scale.MarkerX, 194);
+        const int paintsBefore = clientPaints;
+        click("SpeedButton2");
+        QTRY_VERIFY(clientPaints > paintsBefore);
+        QCOMPARE(scaleDrawings, 1); // the image was kept, marker and all
+        verifyMarkerAt(grabScale(), 194);
     }
 
     void frequencyBeyondTheRightEdgeShowsNoMarker()
