@@ -4,6 +4,7 @@
 
 #include "support/GermanText.h"
 #include "support/MemoryCanvas.h"
+#include "support/PixelRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -200,14 +201,8 @@ TEST_F(FrequencyScaleTest, MarkerBeyondTheRightEdgeDrawsNothing)
 std::vector<int> runWidths(const MemoryCanvas& canvas, int y, Colour c)
 {
     std::vector<int> widths;
-    for (int x = 0, run = 0; x <= canvas.DeviceWidth(); ++x) {
-        if (x < canvas.DeviceWidth() && canvas.Pixel(x, y) == c) {
-            ++run;
-        } else if (run > 0) {
-            widths.push_back(run);
-            run = 0;
-        }
-    }
+    for (const Span& run : PixelRuns(canvas.DeviceWidth(), [&](int x) { return canvas.Pixel(x, y) == c; }))
+        widths.push_back(run.length);
     return widths;
 }
 

@@ -2,6 +2,7 @@
 // them with the window's image canvas.
 
 #include "support/MemoryCanvas.h"
+#include "support/PixelRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -177,16 +178,7 @@ TEST(DeviceRows, BothEdgesGoToTheirNearestDeviceRow)
 // Runs of colour c along device row y, left to right.
 std::vector<Span> runsInRow(const MemoryCanvas& canvas, int y, Colour c)
 {
-    std::vector<Span> runs;
-    for (int x = 0; x < canvas.DeviceWidth(); ++x) {
-        if (canvas.Pixel(x, y) != c)
-            continue;
-        if (!runs.empty() && runs.back().start + runs.back().length == x)
-            ++runs.back().length;
-        else
-            runs.push_back({x, 1});
-    }
-    return runs;
+    return PixelRuns(canvas.DeviceWidth(), [&](int x) { return canvas.Pixel(x, y) == c; });
 }
 
 TEST(RasterCanvas, LinesSideBySideAreOneBarOfOneWidthAndEraseWithoutTrace)

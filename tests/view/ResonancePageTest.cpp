@@ -4,6 +4,7 @@
 
 #include "common/UStandard.h"
 #include "canvas/FrequencyScale.h"
+#include "support/PixelRuns.h"
 #include "support/WindowDriver.h"
 #include "view/MainWindow.h"
 #include "view/ScalePaintBox.h"
@@ -23,38 +24,19 @@
 
 namespace {
 
-struct Run {
-    int start, length; // device pixels
-    bool operator==(const Run&) const = default;
-};
+using Run = Span; // device pixels
 
-// Runs of colour c along device row y, left to right.
+Colour colourAt(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 std::vector<Run> runsInRow(const QImage& image, int y, Colour c)
 {
-    std::vector<Run> runs;
-    for (int x = 0; x < image.width(); ++x) {
-        if ((image.pixel(x, y) & 0xFFFFFF) != c)
-            continue;
-        if (!runs.empty() && runs.back().start + runs.back().length == x)
-            ++runs.back().length;
-        else
-            runs.push_back({x, 1});
-    }
-    return runs;
+    return PixelRuns(image.width(), [&](int x) { return colourAt(image, x, y) == c; });
 }
-
 std::vector<Run> runsInColumn(const QImage& image, int x, Colour c)
 {
-    std::vector<Run> runs;
-    for (int y = 0; y < image.height(); ++y) {
-        if ((image.pixel(x, y) & 0xFFFFFF) != c)
-            continue;
-        if (!runs.empty() && runs.back().start + runs.back().length == y)
-            ++runs.back().length;
-        else
-            runs.push_back({y, 1});
-    }
-    return runs;
+    return PixelRuns(image.height(), [&](int y) { return colourAt(image, x, y) == c; });
 }
 
 // A device edge or width within half a device pixel of its logical place (a far edge: 3/4, since
@@ -101,7 +83,7 @@ class ResonancePageTest : public QObject, protected WindowDriver {
     static Colour at(const QImage& image, int x, int y)
     {
         const qreal r = image.devicePixelRatio();
-        return image.pixel(int((x + 0.5) * r), int((y + 0.5) * r)) & 0xFFFFFF;
+        return colourAt(image, int((x + 0.5) * r), int((y + 0.5) * r));
     }
     static bool columnIs(const QImage& image, int x, int y1, int y2, Colour c) // on logical centres
     {
@@ -238,8 +220,8 @@ private slots:
                 if (rows.start <= tickRow && tickRow < rows.start + rows.length)
                     QVERIFY2(runIsAt(rows, 20, 10, r) && rows.start + rows.length == laneRows(scale).first,
                              qPrintable(QString::number(ticks[i])));
-            QCOMPARE(scale.pixel(inked[i].start - 1, tickRow) & 0xFFFFFF, ScaleColour::Strip);
-            QCOMPARE(scale.pixel(inked[i].start + inked[i].length, tickRow) & 0xFFFFFF, ScaleColour::Strip);
+            QCOMPARE(colourAt(scale, inked[i].start - 1, tickRow), ScaleColour::Strip);
+            QCOMPARE(colourAt(scale, inked[i].start + inked[i].length, tickRow), ScaleColour::Strip);
         }
 
         const std::vector<Run> bars = runsInRow(scale, int(60.5 * r), ScaleColour::Bar);
@@ -268,7 +250,7 @@ private slots:
         for (int y = 0; y < scale.height(); ++y) {
             const bool textRow = (y >= int(4 * r) && y < int(18 * r)) || y >= int(70 * r);
             for (int x = 0; x < scale.width(); ++x) {
-                const Colour c = scale.pixel(x, y) & 0xFFFFFF;
+                const Colour c = colourAt(scale, x, y);
                 if (own.contains(c))
                     continue;
                 QVERIFY2(textRow, qPrintable(QStringLiteral("%1 at %2, %3").arg(c, 6, 16, QLatin1Char('0')).arg(x).arg(y)));
