@@ -99,9 +99,11 @@ void MakeFlat(QAbstractButton* button, const QColor& ground)
     button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; background: transparent; color: %1; }"
                                          "QToolButton:hover { border-color: %2 %3 %3 %2; }"
                                          "QToolButton:pressed, QToolButton:checked"
-                                         " { border-color: %3 %2 %2 %3; background: %4; color: %5; }")
+                                         " { border-color: %3 %2 %2 %3; background: %4; color: %5; }"
+                                         // a sheet draws the whole button, so it draws the focus frame too
+                                         "QToolButton:focus { border: 1px solid %6; border-radius: 2px; }")
                               .arg(rgb(TextOn(ground)), rgb(bevelLight), rgb(bevelDark), rgb(Face),
-                                   rgb(TextOn(Face))));
+                                   rgb(TextOn(Face)), rgb(selection)));
 }
 
 } // namespace Colours

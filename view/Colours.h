@@ -46,7 +46,8 @@ QPalette PaletteOn(const QColor& ground);
 void Fill(QWidget* widget, const QColor& ground);
 // A flat button on `ground`, drawn alike under every style: without edge, its caption in the
 // ground's text colour; raised while the mouse is over it; lowered on the face, with the face's
-// text, while it is held or latched. Styles draw a latched button with colours of their own (a
-// dark one draws it near-black), which no palette reaches.
+// text, while it is held or latched; framed in the selection's blue while it has the keyboard
+// focus. Styles draw a latched button with colours of their own (a dark one draws it near-black),
+// which no palette reaches.
 void MakeFlat(QAbstractButton* button, const QColor& ground);
 } // namespace Colours
