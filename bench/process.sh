@@ -46,7 +46,14 @@ export DISPLAY=:$(head -n1 "$work/display")
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
-# One run: prints "<first-frame ms> <peak RSS KiB> <first-pixel ms>".
+# Peak memory of a run that shows every page after the first frame.
+visited_rss() {
+    FIRST_FRAME_VISIT_PAGES=1 FIRST_FRAME_HOOK=$hook /usr/bin/time -f '%M' -o "$work/vrss" "$stamp" "$1" \
+        >/dev/null 2>/dev/null || { echo "$1 failed visiting its pages" >&2; exit 1; }
+    tail -n1 "$work/vrss"
+}
+
+# One run: prints "<first-frame ms> <peak RSS KiB> <first-pixel ms> <peak RSS KiB, pages shown>".
 measure() {
     local err=$work/stderr rss=$work/rss
     FIRST_FRAME_HOOK=$hook /usr/bin/time -f '%M' -o "$rss" "$stamp" "$1" >/dev/null 2>"$err" \
@@ -57,7 +64,7 @@ measure() {
     local seen
     seen=$("$pixel" 400 20 "$1" 2>"$err" | awk '/^first-pixel-ms / {print $2; exit}') || true
     [ -n "$seen" ] || { echo "$1 changed no pixel:" >&2; cat "$err" >&2; exit 1; }
-    echo "$ms $(tail -n1 "$rss") $seen"
+    echo "$ms $(tail -n1 "$rss") $seen $(visited_rss "$1")"
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -79,6 +86,8 @@ floor_kb=$(cut -d' ' -f2 "$work/floor" | median)
 ours_kb=$(cut -d' ' -f2 "$work/tirafon" | median)
 floor_px=$(cut -d' ' -f3 "$work/floor" | median)
 ours_px=$(cut -d' ' -f3 "$work/tirafon" | median)
+floor_vkb=$(cut -d' ' -f4 "$work/floor" | median)
+ours_vkb=$(cut -d' ' -f4 "$work/tirafon" | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {print a / b}'; }
 
 echo "Process figures: $runs alternating runs each under Xvfb, medians, $(nproc) cores"
@@ -87,7 +96,8 @@ row() { printf '%-40s %10.1f %10.1f %8.2f\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"
 row "start-up to first frame (ms)" "$ours_ms" "$floor_ms"
 row "  cross-check: to first pixel (ms)" "$ours_px" "$floor_px"
 row "peak resident memory (MiB)" "$(ratio "$ours_kb" 1024)" "$(ratio "$floor_kb" 1024)"
+row "  after showing every page (MiB)" "$(ratio "$ours_vkb" 1024)" "$(ratio "$floor_vkb" 1024)"
 if [ -n "${VERBOSE:-}" ]; then
-    echo "all runs (first frame ms, peak KiB, first pixel ms):"
-    paste -d' ' "$work/tirafon" "$work/floor" | awk '{printf "  tirafon %s %s %s   floor %s %s %s\n", $1, $2, $3, $4, $5, $6}'
+    echo "all runs (first frame ms, peak KiB, first pixel ms, peak KiB with every page shown):"
+    paste -d' ' "$work/tirafon" "$work/floor" | awk '{printf "  tirafon %s %s %s %s   floor %s %s %s %s\n", $1, $2, $3, $4, $5, $6, $7, $8}'
 fi

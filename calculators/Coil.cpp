@@ -1,11 +1,13 @@
 #include "calculators/Coil.h"
 
+#include "calculators/CurrentSheet.h"
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 double CorrectionFactor(double d, double l)
 {
@@ -31,6 +33,67 @@ double InductanceClosedForm(int n, double d, double l)
 {
     double q = Divide(0.45 * d, l) + 1 - Divide(Divide(0.003 * d * d, l), l);
     return Divide(Divide(9.87 * d * d * n * n, l), q) / 10000;
+}
+
+CoilResult CoilInductance(const CoilState& coil)
+{
+    CoilResult r;
+    try {
+        if (coil.method == ClosedFormMethod) {
+            r.warning = false;
+            r.Indukt = Checked(InductanceClosedForm(coil.Anz, coil.Diam, coil.Lng));
+        } else {
+            r.warning = Divide(coil.Diam, coil.Lng) > NomogramLimit;
+            r.Indukt = Checked(InductanceByCorrectionFactor(coil.Anz, coil.Diam, coil.Lng));
+        }
+    } catch (const ArithmeticFault& fault) {
+        r.fault = fault.what();
+    }
+    return r;
+}
+
+CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
+{
+    CoilTexts t{std::to_string(coil.Anz), FormatFixed(coil.Abst / 100, 2, separator) + "  mm",
+                FormatFixed(coil.Lng, 0, separator) + "  mm", FormatFixed(coil.Diam, 0, separator) + "  mm",
+                {}, CoilInductance(coil)};
+    if (t.result.Indukt)
+        t.InduktPanel = FormatFixed(*t.result.Indukt, 2, separator) + "  uH";
+    return t;
+}
+
+std::string CoilCopyLine(const CoilTexts& shown, std::string_view method)
+{
+    return "Spule: N = " + shown.AnzPanel + ", Abstand " + SingleSpaced(shown.AbstPanel) + ", Länge " +
+           SingleSpaced(shown.LngPanel) + ", Durchmesser " + SingleSpaced(shown.DiamPanel) + ", L = " +
+           SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")";
+}
+
+std::optional<double> CurrentSheetDeviation(const CoilState& coil)
+{
+    std::optional<double> shown = CoilInductance(coil).Indukt;
+    if (!shown)
+        return std::nullopt;
+    double exact = CurrentSheetInductance(coil.Anz, coil.Diam, coil.Lng);
+    double deviation = RelativeDeviation(*shown, exact);
+    if (!(exact > 0) || !std::isfinite(deviation))
+        return std::nullopt; // no turns, or a shape beyond double's reach
+    return deviation;
+}
+
+std::string DeviationText(std::optional<double> deviation, std::string_view separator)
+{
+    std::string text = "Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): ";
+    if (!deviation)
+        return text + "nicht bestimmbar";
+    std::string percent = FormatFixed(100 * *deviation, 1, separator);
+    if (percent.starts_with('-'))
+        text += "−" + percent.substr(1); // FormatFixed never writes "-0,0"
+    else if (percent != FormatFixed(0, 1, separator))
+        text += "+" + percent;
+    else
+        text += percent;
+    return text + " %";
 }
 
 CoilCalculator::CoilCalculator()
@@ -65,24 +128,15 @@ void CoilCalculator::ApplyDefaults()
     QuellenRadio.SetItemIndex(0);
 }
 
-double CoilCalculator::CoilInductance(int n, double d, double l)
-{
-    if (QuellenRadio.ItemIndex() == 1) {
-        ErrPanel1.SetVisible(false);
-        return InductanceClosedForm(n, d, l);
-    }
-    ErrPanel1.SetVisible(Divide(d, l) > NomogramLimit);
-    return InductanceByCorrectionFactor(n, d, l);
-}
-
 namespace {
 
 void showStored(CoilCalculator& c)
 {
-    c.AnzPanel.SetCaption(std::to_string(c.Anz));
-    c.AbstPanel.SetCaption(FormatFixed(c.Abst / 100, 2) + "  mm");
-    c.LngPanel.SetCaption(FormatFixed(c.Lng, 0) + "  mm");
-    c.DiamPanel.SetCaption(FormatFixed(c.Diam, 0) + "  mm");
+    CoilTexts t = CoilDisplay(c.State(), DecimalSeparator());
+    c.AnzPanel.SetCaption(std::move(t.AnzPanel));
+    c.AbstPanel.SetCaption(std::move(t.AbstPanel));
+    c.LngPanel.SetCaption(std::move(t.LngPanel));
+    c.DiamPanel.SetCaption(std::move(t.DiamPanel));
 }
 
 // A fault abandons the coupling where it happened, and what it stored before stays. On the way
@@ -107,9 +161,26 @@ private:
 
 void CoilCalculator::ShowCoil()
 {
-    showStored(*this);
-    Indukt = Checked(CoilInductance(Anz, Diam, Lng));
-    InduktPanel.SetCaption(FormatFixed(Indukt, 2) + "  uH");
+    CoilTexts t = CoilDisplay(State(), DecimalSeparator());
+    AnzPanel.SetCaption(std::move(t.AnzPanel));
+    AbstPanel.SetCaption(std::move(t.AbstPanel));
+    LngPanel.SetCaption(std::move(t.LngPanel));
+    DiamPanel.SetCaption(std::move(t.DiamPanel));
+    // The inputs' panels are written before the inductance is computed, so a fault in it leaves
+    // them fresh and the result (Indukt, InduktPanel, and the warning when d/l faulted) as it was.
+    if (t.result.warning)
+        ErrPanel1.SetVisible(*t.result.warning);
+    if (!t.result.Indukt)
+        throw ArithmeticFault(t.result.fault);
+    Indukt = *t.result.Indukt;
+    InduktPanel.SetCaption(std::move(t.InduktPanel));
+}
+
+std::string CoilCalculator::CopyLine() const
+{
+    CoilTexts shown{AnzPanel.Caption(), AbstPanel.Caption(), LngPanel.Caption(), DiamPanel.Caption(),
+                    InduktPanel.Caption(), {}};
+    return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 
 // Each derived value is stored before its slider moves. The moved slider has no focus, so its

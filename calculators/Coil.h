@@ -6,6 +6,9 @@
 #include "model/Controls.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 // The correction factor read off the nomogram at whole values of d/l = 0..5.
 inline constexpr std::array<double, 6> KTable = {1.0, 0.7, 0.5, 0.41, 0.35, 0.3};
@@ -21,6 +24,47 @@ double InductanceClosedForm(int n, double d, double l);
 
 // Above this d/l the nomogram method is only a rough guess (the warning panel shows).
 inline constexpr double NomogramLimit = 5.0;
+
+// The methods, by their index in QuellenRadio.
+inline constexpr int NomogramMethod = 0, ClosedFormMethod = 1;
+
+// What the page's texts and result are made from: the four quantities and the method.
+struct CoilState {
+    int Anz;
+    double Abst, Lng, Diam;
+    int method;
+};
+
+// The inductance of a coil by its method and whether the nomogram's warning belongs to it, as far
+// as the arithmetic gets. A fault (a length of 0, an overflow) ends the computation where it
+// happens, as it abandons the refresh there: what comes after it stays unknown.
+struct CoilResult {
+    std::optional<bool> warning;  // ErrPanel1 shows; unknown when d/l itself faulted (method 0, length 0)
+    std::optional<double> Indukt; // in uH, finite; unknown after any fault
+    std::string fault;            // the fault's message; empty when there was none
+};
+CoilResult CoilInductance(const CoilState& coil);
+
+// The panels' texts for a state, with the result they show. InduktPanel is empty when the
+// result has no inductance.
+struct CoilTexts {
+    std::string AnzPanel, AbstPanel, LngPanel, DiamPanel, InduktPanel;
+    CoilResult result;
+};
+CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator);
+
+// The line Ctrl+C copies, made from the texts the panels show and the method's name:
+// "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das Spulenbuch)".
+std::string CoilCopyLine(const CoilTexts& shown, std::string_view method);
+
+// How far the inductance the method gives for this coil lies from the ideal current sheet's, as a
+// fraction (+0.02: 2 % above the exact value). None where it cannot be said: no turns, a fault, a
+// shape beyond what the exact coefficient can be computed for.
+std::optional<double> CurrentSheetDeviation(const CoilState& coil);
+
+// "Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): −4,9 %", one decimal, with a real
+// minus sign; "… nicht bestimmbar" without a deviation.
+std::string DeviationText(std::optional<double> deviation, std::string_view separator);
 
 class CoilCalculator {
 public:
@@ -53,8 +97,14 @@ public:
     // start-up
     void ApplyDefaults();
 
-    double CoilInductance(int n, double d, double l);
+    CoilState State() const { return {Anz, Abst, Lng, Diam, QuellenRadio.ItemIndex()}; }
+
+    // Computes the state's texts and result, stores the inductance and writes the panels; a fault
+    // leaves what CoilResult leaves unknown as it was, and is thrown on.
     void ShowCoil();
+    // The page's copy line, from what its panels show now.
+    std::string CopyLine() const;
+
     void CoupleFromAnz();
     void CoupleFromAbst();
     void CoupleFromLng();

@@ -4,10 +4,26 @@
 #include "common/UStandard.h"
 
 #include <cmath>
+#include <utility>
 
 double ThomsonFrequency(double lMicrohenry, double cPicofarad)
 {
     return Divide(159, std::sqrt(lMicrohenry * cPicofarad));
+}
+
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator)
+{
+    const ResonanceState& s = circuit;
+    double f = ThomsonFrequency(s.SkL, s.SkC);
+    return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
+            FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH",
+            f >= 1 ? FormatFixed(f, 2, separator) + "  MHz" : FormatFixed(f * 1000, 0, separator) + "  kHz", f};
+}
+
+std::string ResonanceCopyLine(const ResonanceTexts& shown)
+{
+    return "Schwingkreis: C = " + SingleSpaced(shown.skCPanel) + ", L = " + SingleSpaced(shown.skLPanel) +
+           ", f = " + SingleSpaced(shown.skFPanel);
 }
 
 ResonanceCalculator::ResonanceCalculator()
@@ -61,14 +77,17 @@ double ResonanceCalculator::inductance() const
 
 void ResonanceCalculator::ShowResonance()
 {
-    skCPanel.SetCaption(FormatFixed(SkC, sk60.Down() ? 1 : 0) + "  pF");
-    skLPanel.SetCaption(FormatFixed(SkL, sk10.Down() ? 2 : sk100.Down() ? 1 : 0) + "  uH");
-    SkF = ThomsonFrequency(SkL, SkC);
-    if (SkF >= 1)
-        skFPanel.SetCaption(FormatFixed(SkF, 2) + "  MHz");
-    else
-        skFPanel.SetCaption(FormatFixed(SkF * 1000, 0) + "  kHz");
+    ResonanceTexts t = ResonanceDisplay(State(), DecimalSeparator());
+    skCPanel.SetCaption(std::move(t.skCPanel));
+    skLPanel.SetCaption(std::move(t.skLPanel));
+    SkF = t.SkF;
+    skFPanel.SetCaption(std::move(t.skFPanel));
     Scale.DrawMarker(SkF);
+}
+
+std::string ResonanceCalculator::CopyLine() const
+{
+    return ResonanceCopyLine({skCPanel.Caption(), skLPanel.Caption(), skFPanel.Caption(), SkF});
 }
 
 void ResonanceCalculator::skCTrackChange()

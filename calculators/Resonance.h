@@ -5,9 +5,29 @@
 #include "model/Controls.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 // f = 1 / (2 pi sqrt(L C)); 159 stands for 10^3 / 2 pi (159.15) on purpose.
 double ThomsonFrequency(double lMicrohenry, double cPicofarad);
+
+// What the page's texts and result are made from: the two values and the latched ranges that
+// change their digits (sk60: C in tenths of a pF; sk10, sk100: L in hundredths, tenths of a uH).
+struct ResonanceState {
+    double SkC, SkL;
+    bool sk60, sk10, sk100;
+};
+
+// The panels' texts for a state, with the frequency they show.
+struct ResonanceTexts {
+    std::string skCPanel, skLPanel, skFPanel;
+    double SkF; // in MHz
+};
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator);
+
+// The line Ctrl+C copies, made from the texts the panels show:
+// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz".
+std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 class ResonanceCalculator {
 public:
@@ -34,7 +54,13 @@ public:
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
+    ResonanceState State() const { return {SkC, SkL, sk60.Down(), sk10.Down(), sk100.Down()}; }
+
+    // Computes the state's texts and frequency, stores the frequency, writes the panels and moves
+    // the marker.
     void ShowResonance();
+    // The page's copy line, from what its panels show now.
+    std::string CopyLine() const;
 
     // handlers
     void skCTrackChange();

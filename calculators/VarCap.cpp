@@ -3,9 +3,36 @@
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 
+#include <utility>
+
 double SeriesParallel(double c, double c1, double c2)
 {
     return Divide(c * c1, c + c1) + c2;
+}
+
+VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separator)
+{
+    auto pF = [separator](double value, int digits) { return FormatFixed(value, digits, separator) + "  pF"; };
+    const VarCapState& s = capacitor;
+    double lo = SeriesParallel(s.CMin, s.CSer, s.CPar), hi = SeriesParallel(s.CMax, s.CSer, s.CPar);
+    return {pF(s.CMin, 0),
+            pF(s.CMax, 0),
+            s.CSer >= 1000 ? FormatFixed(s.CSer / 1000, 2, separator) + "  nF" : pF(s.CSer, 0),
+            pF(s.CPar, 1),
+            pF(lo, 1),
+            pF(hi, 1),
+            pF(hi - lo, 1),
+            lo,
+            hi};
+}
+
+std::string VarCapCopyLine(const VarCapTexts& shown)
+{
+    // Both results are always in pF, so the range names the unit once.
+    std::string lowest = shown.cMinResPanel.substr(0, shown.cMinResPanel.find("  "));
+    return "Drehkondensator: Cmin " + SingleSpaced(shown.cMinPanel) + ", Cmax " + SingleSpaced(shown.cMaxPanel) +
+           ", C1 " + SingleSpaced(shown.cSerPanel) + ", C2 " + SingleSpaced(shown.cParPanel) + ", Ergebnis " + lowest +
+           " … " + SingleSpaced(shown.cMaxResPanel) + ", Differenz " + SingleSpaced(shown.cDiffPanel);
 }
 
 VarCapCalculator::VarCapCalculator()
@@ -45,18 +72,22 @@ void VarCapCalculator::LatchDefaults()
 
 void VarCapCalculator::ShowVarCap()
 {
-    cMinPanel.SetCaption(FormatFixed(CMin, 0) + "  pF");
-    cMaxPanel.SetCaption(FormatFixed(CMax, 0) + "  pF");
-    if (CSer >= 1000)
-        cSerPanel.SetCaption(FormatFixed(CSer / 1000, 2) + "  nF");
-    else
-        cSerPanel.SetCaption(FormatFixed(CSer, 0) + "  pF");
-    cParPanel.SetCaption(FormatFixed(CPar, 1) + "  pF");
-    CMinRes = SeriesParallel(CMin, CSer, CPar);
-    CMaxRes = SeriesParallel(CMax, CSer, CPar);
-    cMinResPanel.SetCaption(FormatFixed(CMinRes, 1) + "  pF");
-    cMaxResPanel.SetCaption(FormatFixed(CMaxRes, 1) + "  pF");
-    cDiffPanel.SetCaption(FormatFixed(CMaxRes - CMinRes, 1) + "  pF");
+    VarCapTexts t = VarCapDisplay(State(), DecimalSeparator());
+    cMinPanel.SetCaption(std::move(t.cMinPanel));
+    cMaxPanel.SetCaption(std::move(t.cMaxPanel));
+    cSerPanel.SetCaption(std::move(t.cSerPanel));
+    cParPanel.SetCaption(std::move(t.cParPanel));
+    CMinRes = t.CMinRes;
+    CMaxRes = t.CMaxRes;
+    cMinResPanel.SetCaption(std::move(t.cMinResPanel));
+    cMaxResPanel.SetCaption(std::move(t.cMaxResPanel));
+    cDiffPanel.SetCaption(std::move(t.cDiffPanel));
+}
+
+std::string VarCapCalculator::CopyLine() const
+{
+    return VarCapCopyLine({cMinPanel.Caption(), cMaxPanel.Caption(), cSerPanel.Caption(), cParPanel.Caption(),
+                           cMinResPanel.Caption(), cMaxResPanel.Caption(), cDiffPanel.Caption(), CMinRes, CMaxRes});
 }
 
 // The minimum and maximum sliders keep minimum <= maximum by dragging the other along; the one

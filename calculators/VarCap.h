@@ -5,9 +5,27 @@
 #include "model/Controls.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 // The resulting capacitance of c in series with c1, with c2 across the pair.
 double SeriesParallel(double c, double c1, double c2);
+
+// What the page's texts and results are made from.
+struct VarCapState {
+    double CMin, CMax, CSer, CPar;
+};
+
+// The panels' texts for a state, with the results they show.
+struct VarCapTexts {
+    std::string cMinPanel, cMaxPanel, cSerPanel, cParPanel, cMinResPanel, cMaxResPanel, cDiffPanel;
+    double CMinRes, CMaxRes;
+};
+VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separator);
+
+// The line Ctrl+C copies, made from the texts the panels show: "Drehkondensator: Cmin 32 pF,
+// Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF".
+std::string VarCapCopyLine(const VarCapTexts& shown);
 
 class VarCapCalculator {
 public:
@@ -39,7 +57,12 @@ public:
     void ApplyDefaults();  // at window creation
     void LatchDefaults();  // at first showing
 
+    VarCapState State() const { return {CMin, CMax, CSer, CPar}; }
+
+    // Computes the state's texts and results, stores the results and writes the panels.
     void ShowVarCap();
+    // The page's copy line, from what its panels show now.
+    std::string CopyLine() const;
 
     // handlers
     void cMinTrackChange();

@@ -42,7 +42,6 @@ class FrequencyScale {
 public:
     // No canvas: the scale still keeps track of its marker but draws nothing.
     void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
-    Canvas* GetCanvas() const { return canvas_; }
 
     int MarkerX = 0; // x of the marker now drawn; 0: none
 

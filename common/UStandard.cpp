@@ -108,6 +108,14 @@ std::string FormatFixed(double value, int digits)
     return FormatFixed(value, digits, separatorStore());
 }
 
+std::string SingleSpaced(std::string_view panelText)
+{
+    std::string text(panelText);
+    if (std::size_t gap = text.find("  "); gap != std::string::npos)
+        text.erase(gap, 1);
+    return text;
+}
+
 void SetDecimalSeparator(std::string_view separator)
 {
     separatorStore() = separator.empty() ? std::string(".") : std::string(separator);

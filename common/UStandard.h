@@ -12,6 +12,10 @@
 std::string FormatFixed(double value, int digits, std::string_view separator);
 std::string FormatFixed(double value, int digits);
 
+// A panel's text with its unit set off by one space instead of the panels' two ("0,69  uH" ->
+// "0,69 uH"), as a line of running text wants it.
+std::string SingleSpaced(std::string_view panelText);
+
 // Set once at start-up from the user's locale; "." until then. An empty separator falls back to ".".
 void SetDecimalSeparator(std::string_view separator);
 const std::string& DecimalSeparator();

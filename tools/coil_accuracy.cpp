@@ -3,8 +3,9 @@
 // Usage: coil_accuracy [de|en]
 
 #include "calculators/Coil.h"
+#include "calculators/CurrentSheet.h"
 #include "common/UStandard.h"
-#include "reference/Nagaoka.h"
+#include "reference/MethodDeviation.h"
 
 #include <array>
 #include <cmath>
@@ -66,7 +67,7 @@ std::string Percent(double fraction, const Texts& t)
     return (fraction > 0 ? "+" : "") + text + " %";
 }
 
-std::string Worst(InductanceMethod method, Range range, const Texts& t)
+std::string Worst(int method, Range range, const Texts& t)
 {
     double from = range.withFrom ? range.from : range.from + sweepStep;
     WorstDeviation worst = FindWorstDeviation(method, from, range.to, sweepStep);
@@ -81,15 +82,15 @@ void Print(const Texts& t)
         std::printf("| %s | %s | %s | %s | %s | %s |\n", Ratio(ratio, t).c_str(),
                     FormatFixed(NagaokaCoefficient(ratio), 4, t.separator).c_str(),
                     FormatFixed(CorrectionFactor(ratio, 1), 4, t.separator).c_str(),
-                    Percent(MethodDeviation(InductanceByCorrectionFactor, ratio), t).c_str(),
-                    Percent(MethodDeviation(InductanceClosedForm, ratio), t).c_str(), warning.c_str());
+                    Percent(MethodDeviation(NomogramMethod, ratio), t).c_str(),
+                    Percent(MethodDeviation(ClosedFormMethod, ratio), t).c_str(), warning.c_str());
     }
     std::printf("\n%.*s\n|---|---:|---:|\n", static_cast<int>(t.worst.size()), t.worst.data());
     for (Range range : ranges)
         std::printf("| %s %s d/l ≤ %s | %s | %s |\n", Ratio(range.from, t).c_str(), range.withFrom ? "≤" : "<",
                     Ratio(range.to, t).c_str(),
-                    Worst(InductanceByCorrectionFactor, range, t).c_str(),
-                    Worst(InductanceClosedForm, range, t).c_str());
+                    Worst(NomogramMethod, range, t).c_str(),
+                    Worst(ClosedFormMethod, range, t).c_str());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # Installs the Debian packages tirafon needs to build, run and test, if any is missing.
 # Usage: tools/deps.sh [extra-package …]
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland
           libgl-dev libgtest-dev fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file "$@")
 missing=()

@@ -1,5 +1,7 @@
 #include "view/Accessibility.h"
 
+#include "view/SliderAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -93,6 +95,7 @@ void TextChanged(QLabel* panel, const QString& before)
     QAccessible::updateAccessibility(&value);
     QAccessibleTextUpdateEvent text(panel, 0, before, panel->text());
     QAccessible::updateAccessibility(&text);
+    SliderAccessible::PanelChanged(panel); // the slider of its row speaks it
 }
 
 } // namespace Accessibility

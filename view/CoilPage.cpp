@@ -2,6 +2,8 @@
 
 #include "view/Pages.h"
 
+#include "common/UStandard.h"
+
 #include "view/Binding.h"
 #include "view/Colours.h"
 #include "view/Widgets.h"
@@ -12,6 +14,28 @@
 
 using namespace Widgets;
 
+namespace {
+
+// How far to trust the inductance: its deviation from the ideal current sheet's, for the coil and
+// method of the moment, as the panel's tooltip and as what a screen reader reads after its value;
+// renewed whenever the panel is.
+void ShowAccuracy(CoilCalculator& c, QLabel* panel)
+{
+    auto show = [&c, panel] {
+        const QString text =
+            QString::fromStdString(DeviationText(CurrentSheetDeviation(c.State()), DecimalSeparator()));
+        panel->setToolTip(text);
+        panel->setAccessibleDescription(text);
+    };
+    show();
+    c.InduktPanel.OnShown = [shown = std::move(c.InduktPanel.OnShown), show] {
+        shown();
+        show();
+    };
+}
+
+} // namespace
+
 void BuildCoilPage(Binding& b, QWidget* page)
 {
     CoilCalculator& c = b.form.coil;
@@ -19,7 +43,9 @@ void BuildCoilPage(Binding& b, QWidget* page)
     MakeLabel(page, "Label10", {144, 16}, QStringLiteral("Induktivität von einlagigen Zylinderspulen"),
               Font(Family::Arial, 16, true), Colours::Heading);
     MakeLabel(page, "Label5", {208, 57}, QStringLiteral("Induktivität"));
-    MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
+    QLabel* induct =
+        MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
+    ShowAccuracy(c, induct);
 
     // Rows inside Panel7; the diameter slider sits one pixel below its row.
     QFrame* rows = MakePanel(page, "Panel7", {28, 96, 617, 165}, Colours::Panel, true);

@@ -1,10 +1,15 @@
 #pragma once
-// The window's colours, each defined once, by what it paints (RGB as laid out). "Face" is the
-// desktop's button face in the design; here it is fixed like the rest.
+// The window's colours, each defined once, by what it paints (RGB as laid out), and the rules for
+// the text on them. "Face" is the desktop's button face in the design; here it is fixed like the
+// rest, so the window looks the same under every desktop theme.
 
 #include "canvas/FrequencyScale.h"
 
 #include <QColor>
+#include <QPalette>
+
+class QAbstractButton;
+class QWidget;
 
 namespace Colours {
 inline const QColor Face{0xF0, 0xF0, 0xF0};
@@ -25,4 +30,24 @@ inline const QColor Version{0x82, 0x82, 0x82};    // info page title
 inline const QColor Title{0xE1, 0xE1, 0xE1};      // start page "tirafon"
 inline const QColor Subtitle{0x80, 0x80, 0x80};   // start page "elektronik-rechner"
 inline const QColor GridMajor{0xA0, 0xA0, 0xA0};  // nomogram grid at whole values
+inline const QColor Entry{0xFF, 0xFF, 0xFF};      // the note boxes, as on the desktop the window was laid out on
+
+// Contrast of two colours from their relative luminance, 1 (same) to 21 (black on white); text
+// needs 4.5 to be read comfortably.
+double Contrast(const QColor& a, const QColor& b);
+// The text that goes with a fixed ground: black, or white where white stands out more (the
+// navigation bar's grey).
+QColor TextOn(const QColor& ground);
+// Every role of every colour group for controls on `ground`: its text, the bevels of lowered
+// panels, the note boxes' white, selection. Set in full, so that neither the desktop's palette nor
+// its style's reaches this widget or anything inside it that sets no colour of its own.
+QPalette PaletteOn(const QColor& ground);
+// Gives `widget` that palette and fills its background with the ground.
+void Fill(QWidget* widget, const QColor& ground);
+// A flat button on `ground`, drawn alike under every style: without edge, its caption in the
+// ground's text colour; raised while the mouse is over it; lowered on the face, with the face's
+// text, while it is held or latched; framed in the selection's blue while it has the keyboard
+// focus. Styles draw a latched button with colours of their own (a dark one draws it near-black),
+// which no palette reaches.
+void MakeFlat(QAbstractButton* button, const QColor& ground);
 } // namespace Colours

@@ -30,5 +30,7 @@ void BuildInfoPage(Binding&, QWidget* page)
               QStringLiteral("Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"),
               Font(Family::Arial, 13));
     QLabel* address = MakeLabel(page, "Label42", {36, 332}, QStringLiteral(TIRAFON_GUIDE_URL), Font(Family::Arial, 13, true));
-    address->setTextInteractionFlags(Qt::TextSelectableByMouse); // to copy it into a browser
+    // The address names where the guide is installed; the program itself opens no file, so the
+    // line opens the guide compiled into it instead, as F1 does.
+    MakeGuideLink(address, QStringLiteral("Öffnet die Kurzanleitung im Programm (F1)"));
 }

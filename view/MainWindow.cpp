@@ -2,14 +2,17 @@
 
 #include "view/Binder.h"
 #include "view/Colours.h"
+#include "view/HelpWindow.h"
 #include "view/Pages.h"
 #include "view/SvgPicture.h"
 #include "view/TabOrder.h"
 #include "view/Widgets.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -78,6 +81,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 
     buildFrame();
 
+    addShortcuts();
+
     form_.FormCreate();
     // The outer size 800 x 560 of the original platform is a client area of 792 x 533; frames
     // differ between desktops, so the client area is what is kept.
@@ -145,6 +150,7 @@ QWidget* MainWindow::buildNavigation()
         button->setObjectName(QString::fromLatin1(nav.name));
         button->setGeometry(8, nav.y, 61, 43);
         button->setAutoRaise(true);
+        Colours::MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
             button->setIcon(SvgIcon(QString::fromLatin1(nav.picture), {59, 41}));
@@ -183,6 +189,7 @@ QWidget* MainWindow::buildNotes()
         edit->setGeometry(104 + 136 * i, 8, 121, 21);
         edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
         noteBoxes << edit;
+        notes_ << edit;
     }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
     notesLayout->addWidget(fixedPanel("Panel18", Colours::Rule, 0, 2));
@@ -196,6 +203,23 @@ QWidget* MainWindow::buildNotes()
     return notes;
 }
 
+void MainWindow::addShortcuts()
+{
+    // F1: the guide inside the program, at the section of the page shown.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { ShowGuide(this, GuideSectionOfPage(pages_->currentWidget()->objectName())); });
+    // Ctrl+C: the calculator page's inputs and results as one line. A note box with the focus takes
+    // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
+        const std::string line = pages_->currentIndex() == 0   ? form_.coil.CopyLine()
+                                 : pages_->currentIndex() == 1 ? form_.resonance.CopyLine()
+                                 : pages_->currentIndex() == 2 ? form_.varcap.CopyLine()
+                                                               : std::string();
+        if (!line.empty())
+            QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+    });
+}
+
 void MainWindow::buildPage(int index)
 {
     if (built_[index])
@@ -203,22 +227,20 @@ void MainWindow::buildPage(int index)
     built_[index] = true;
     QWidget* page = pages_->widget(index);
     pageBuilders[index](binding_, page);
-    // Tab walks the page in reading order. Built after the frame, the page follows the note boxes
-    // in the window's chain, so Tab comes round from its last widget to the note boxes and back.
-    ChainTabs(ReadingOrder(page));
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
 {
-    // While the window itself holds the focus (after a page switch, at start-up), Tab enters the
-    // shown page first, not the note boxes before it in the chain.
-    if (next && focusWidget() == this) {
-        const QList<QWidget*> order = ReadingOrder(pages_->currentWidget());
-        for (QWidget* w : order)
-            if (w->isEnabled() && w->isVisible()) {
-                w->setFocus(Qt::TabFocusReason);
-                return true;
-            }
+    // Tab walks the shown page in reading order, then the usable note boxes, and comes round; from
+    // the window itself (after a page switch, at start-up) it enters the page. Qt's own chain would
+    // skip the range buttons (no focus by click) and hold the pages in the order they were built.
+    QList<QWidget*> stops;
+    for (QWidget* w : ReadingOrder(pages_->currentWidget()) + notes_)
+        if (w->isEnabled() && w->isVisible())
+            stops << w;
+    if (QWidget* to = NextStop(stops, focusWidget(), next)) {
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
     return QWidget::focusNextPrevChild(next);
 }

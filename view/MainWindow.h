@@ -45,6 +45,7 @@ private:
     void buildFrame();
     QWidget* buildNavigation();
     QWidget* buildNotes();
+    void addShortcuts();
     void buildPage(int index);
     void reportFault(const QString& message);
 
@@ -52,6 +53,7 @@ private:
     WidgetFocus focus_{this};
     Binding binding_{form_, focus_};
     QStackedWidget* pages_ = nullptr;
+    QList<QWidget*> notes_;
     std::array<bool, 6> built_{};
     bool shown_ = false;
 };

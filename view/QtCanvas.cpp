@@ -26,45 +26,48 @@ QtCanvas::QtCanvas(QSize size, qreal devicePixelRatio) : font_(Widgets::DefaultF
     Resize(size, devicePixelRatio);
 }
 
-void QtCanvas::Resize(QSize size, qreal devicePixelRatio)
+bool QtCanvas::Resize(QSize size, qreal devicePixelRatio)
 {
-    if (size == size_ && devicePixelRatio == image_.devicePixelRatio() && !image_.isNull())
-        return;
+    if (size == size_ && devicePixelRatio == Ratio() && !image_.isNull())
+        return false;
     size_ = size;
-    const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
-                       static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
-    image_ = QImage(device, QImage::Format_RGB32);
+    SetRatio(devicePixelRatio);
+    // Sized as the platform sizes the box's own device pixels (a grab of it), by the canvas's rounding.
+    image_ = QImage(DeviceWidth(), DeviceHeight(), QImage::Format_RGB32);
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(ground);
     texts_.clear(); // laid out for the old image
-    if (OnDrawn)
-        OnDrawn();
+    return true;
 }
 
-// Every line and outline arrives here as a block of whole logical pixels, so QPainter's own rules
-// for pens (end points included, outlines one pixel larger) never come into play.
-void QtCanvas::Fill(int x, int y, int w, int h, Colour c)
+// Every line, outline and text background arrives here as a block of device pixels, placed by the
+// canvas's one rounding rule, and is written directly: no painter, so neither QPainter's rules for
+// pens (end points included, outlines one pixel larger) nor its own rounding of fractional edges
+// come into play, and the marker's blocks on every move cost no painter set-up.
+void QtCanvas::FillDevice(int x, int y, int w, int h, Colour c)
 {
-    if (image_.isNull())
+    const QRect device = QRect(x, y, w, h) & image_.rect();
+    if (device.isEmpty())
         return;
-    // At a whole-number pixel ratio a block is plain rows of device pixels, written directly: a
-    // painter costs about a microsecond to set up, and the marker alone is six blocks on every
-    // move. Other ratios leave the rounding of the edges to QPainter.
-    const qreal ratio = image_.devicePixelRatio();
-    if (const int scale = qRound(ratio); scale == ratio) {
-        const QRect device = QRect(x * scale, y * scale, w * scale, h * scale) & image_.rect();
-        const QRgb pixel = 0xFF000000u | c;
-        const qsizetype stride = image_.bytesPerLine();
-        uchar* row = image_.bits() + device.top() * stride; // once: bits() may copy a shared image
-        for (int n = device.height(); n > 0; --n, row += stride)
-            std::fill_n(reinterpret_cast<QRgb*>(row) + device.left(), device.width(), pixel);
-    } else {
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(QRect(x, y, w, h), rgb(c));
-    }
-    if (OnDrawn)
-        OnDrawn();
+    const QRgb pixel = 0xFF000000u | c;
+    const qsizetype stride = image_.bytesPerLine();
+    uchar* row = image_.bits() + device.top() * stride; // once: bits() may copy a shared image
+    for (int n = device.height(); n > 0; --n, row += stride)
+        std::fill_n(reinterpret_cast<QRgb*>(row) + device.left(), device.width(), pixel);
+    drawn(device);
+}
+
+// Reports the logical pixels that cover the changed device pixels.
+void QtCanvas::drawn(const QRect& device)
+{
+    if (!OnDrawn)
+        return;
+    const qreal ratio = Ratio();
+    const int left = static_cast<int>(std::floor(device.left() / ratio));
+    const int top = static_cast<int>(std::floor(device.top() / ratio));
+    const int right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
+    const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
+    OnDrawn(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text)
@@ -83,13 +86,18 @@ void QtCanvas::TextOut(int x, int y, const std::string& text)
         found = texts_.emplace(text, laidOut).first;
     }
     const LaidOut& laidOut = found->second;
+    // Top-left at (x, y) on an opaque block of the brush colour, both on the device pixel the
+    // canvas's rule gives, so a label keeps its place against the ticks at any ratio.
+    Fill(x, y, laidOut.box.width(), laidOut.box.height(), BrushColour());
+    const qreal ratio = Ratio();
+    const QPointF at(DeviceSpan(x, 1, ratio).start / ratio, DeviceSpan(y, 1, ratio).start / ratio);
     QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font_);
-    // Top-left at (x, y) on an opaque block of the brush colour.
-    painter.fillRect(QRect(QPoint(x, y), laidOut.box), rgb(BrushColour()));
     painter.setPen(rgb(FontColour()));
-    painter.drawStaticText(x, y, laidOut.text);
-    if (OnDrawn)
-        OnDrawn();
+    painter.drawStaticText(at, laidOut.text);
+    painter.end();
+    // Glyphs may reach a pixel beyond their advance.
+    drawn(QRect(QPoint(DeviceSpan(x - 1, 1, ratio).start, DeviceSpan(y - 1, 1, ratio).start),
+                QSize(DeviceSpan(0, laidOut.box.width() + 2, ratio).length,
+                      DeviceSpan(0, laidOut.box.height() + 2, ratio).length)));
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The paint box `Client` of the resonance page. It draws nothing by itself: on every paint its
-// OnPaint handler (the calculator's ClientPaint) draws on the image canvas, and the box shows the
-// image. Drawing at other times (the marker follows every change, also on a hidden page) only marks
-// the box for repainting.
+// The paint box `Client` of the resonance page. It draws nothing by itself: its OnPaint handler (the
+// calculator's ClientPaint) draws the whole scale on the image canvas whenever the image must be
+// made again (first paint, new size, new screen resolution), and every paint shows the image.
+// Drawing at other times (the marker follows every change, also on a hidden page) marks only the
+// changed part of the box for repainting, so a marker move does not redraw the labels.
 
 #include "view/QtCanvas.h"
 
@@ -26,4 +27,5 @@ protected:
 private:
     QtCanvas canvas_;
     bool painting_ = false;
+    bool drawn_ = false; // the image holds the whole scale
 };

@@ -33,12 +33,17 @@ QIcon SvgIcon(const QString& resource, QSize size)
     QVariant icon = app->property(key.constData());
     if (!icon.isValid()) {
         const qreal ratio = qGuiApp->devicePixelRatio(); // the highest of the screens
-        QPixmap pixmap(size * ratio);
+        QSvgRenderer renderer(resource);
+        // Sized and drawn as Qt draws its own SVG icons: at a fractional ratio the size in device
+        // pixels is rounded with the picture's proportions kept (59 x 41 at 1.25 is 73 x 51), and
+        // the picture fills it rather than leaving a half-covered last row or column.
+        const QSize device = renderer.defaultSize().scaled(size * ratio, Qt::KeepAspectRatio);
+        QPixmap pixmap(device);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), size));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device) / ratio));
         painter.end();
         icon = QIcon(pixmap);
         app->setProperty(key.constData(), icon);

@@ -3,13 +3,23 @@
 #include "model/Controls.h"
 #include "view/Accessibility.h"
 #include "view/Binder.h"
+#include "view/Colours.h"
 #include "view/FocusFrameStyle.h"
+#include "view/HelpWindow.h"
+#include "view/SliderAccessible.h"
+#include "view/TabOrder.h"
 #include "view/SvgPicture.h"
 #include "view/ValueLabel.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
@@ -37,6 +47,44 @@ QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at
 
 enum class Arrow { Left, Right };
 
+// Enter and Return press a button that has the keyboard focus, as Space does.
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+// A right click offers "Kopieren", which puts the panel's text on the clipboard.
+void OfferCopy(QLabel* panel)
+{
+    panel->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel](QPoint at) {
+        auto* menu = new QMenu(panel);
+        menu->setObjectName(QStringLiteral("PanelMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(menu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, panel,
+                         [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
+        menu->popup(panel->mapToGlobal(at));
+    });
+}
+
+void PressOnEnter(QAbstractButton* button)
+{
+    static EnterPresses* filter = new EnterPresses(qApp); // shared, gone with the application
+    button->installEventFilter(filter);
+}
+
 QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> button, QPoint at, Arrow arrow,
                             const QString& spoken)
 {
@@ -48,6 +96,7 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
                                                  : QStringLiteral(":/tirafon/arrow-right.svg"),
                             {17, 17}));
     widget->setIconSize({17, 17});
+    Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(spoken);
     Binder::Bind(b, *button.model, widget);
     return widget;
@@ -70,10 +119,8 @@ QFont DefaultFont()
 
 void Paint(QWidget* widget, const QColor& colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+    // The whole palette of the ground, text included: what is inside inherits it.
+    Colours::Fill(widget, colour);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font,
@@ -116,6 +163,7 @@ QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& re
     Paint(label, colour);
     Accessibility::NameValuePanel(label, spoken);
     Binder::Bind(*panel.model, label);
+    OfferCopy(label);
     return label;
 }
 
@@ -126,9 +174,44 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     widget->setGeometry(range.rect);
     widget->setText(QString::fromStdString(range.button.model->Caption()));
     widget->setAutoRaise(true);
+    // on the ground of the panel it sits on (painted before its buttons are made)
+    Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(QString::fromUtf8(range.spoken));
     Binder::Bind(b, *range.button.model, widget);
+    // Tab reaches it, a click never focuses it: a click on a range button must leave the focus on
+    // the slider it was on, whose handlers run only while it holds the focus. So it keeps NoFocus
+    // and is marked a tab stop, which the window's Tab walks through (view/TabOrder).
+    MarkTabStop(widget);
+    widget->setStyle(FocusFrameStyle());
+    PressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;
+}
+
+void MakeGuideLink(QLabel* label, const QString& tip)
+{
+    class OpensGuide : public QObject {
+    public:
+        using QObject::QObject;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            bool open = false;
+            if (event->type() == QEvent::MouseButtonRelease)
+                open = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            else if (event->type() == QEvent::KeyPress)
+                open = QList<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(
+                    static_cast<QKeyEvent*>(event)->key());
+            if (open)
+                ShowGuide(static_cast<QWidget*>(watched)->window(), GuideSection::Top);
+            return open;
+        }
+    };
+    label->installEventFilter(new OpensGuide(label));
+    label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setToolTip(tip);
+    label->setAccessibleDescription(tip);
 }
 
 SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource)
@@ -171,10 +254,13 @@ void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const
 {
     const QString quantity = QString::fromUtf8(row.quantity);
     MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromUtf8(row.labelText), labelFont);
-    MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
+    QLabel* panel =
+        MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
     if (row.down.name)
         makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left, quantity + QStringLiteral(" verringern"));
-    makeSlider(b, parent, row.slider, {columns.slider, row.y + row.sliderDrop}, columns.sliderWidth, quantity);
+    QSlider* slider =
+        makeSlider(b, parent, row.slider, {columns.slider, row.y + row.sliderDrop}, columns.sliderWidth, quantity);
+    SliderAccessible::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
     if (row.up.name)
         makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
 }

@@ -63,6 +63,9 @@ struct RangeButton {
     const char* spoken; // UTF-8
 };
 QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range);
+// Makes `label` a link to the guide inside the program: a click, or Enter or Space after Tab,
+// opens the help window at its top. The tip, also the screen reader's description, says so.
+void MakeGuideLink(QLabel* label, const QString& tip);
 // A picture from a vector resource (":/tirafon/….svg"), drawn into the given rectangle.
 SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar

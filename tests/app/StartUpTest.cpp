@@ -5,6 +5,7 @@
 // the program itself, and this test program again as a probe that starts the window the way
 // main() does (there is no other way to read the panels' texts from outside).
 
+#include "support/ProcessGroup.h"
 #include "view/MainWindow.h"
 #include "view/UserLocale.h"
 
@@ -75,19 +76,31 @@ struct Run {
     QString out, err;
 };
 
+// The probe and everything it or its wrapper start run in a process group of their own, all of
+// which is stopped when the probe is done.
 Run runProbe(const QString& mode, const QProcessEnvironment& env, const QStringList& wrapper = {})
 {
     QProcess p;
     QProcessEnvironment e = env;
     e.insert(QStringLiteral("TIRAFON_PROBE"), mode);
     p.setProcessEnvironment(e);
+    ProcessGroup::Lead(p);
     QStringList command = wrapper;
     command << QCoreApplication::applicationFilePath();
     p.start(command.takeFirst(), command);
     Run run;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
+    if (!p.waitForStarted()) {
+        run.err = p.errorString();
+        return run;
+    }
+    const pid_t group = static_cast<pid_t>(p.processId());
+    const bool finished = p.waitForFinished(120000);
+    if (!finished) {
+        ::kill(-group, SIGKILL);
         p.waitForFinished();
+    }
+    ProcessGroup::Stop(group);
+    if (!finished) {
         run.err = QStringLiteral("probe did not finish");
         return run;
     }
@@ -187,7 +200,11 @@ void StartUpTest::sessionWritesNoFile()
 {
     QFETCH(QString, platform);
     QFETCH(bool, runtimeFolder);
-    QStringList wrapper;
+    // A desktop session always has a session bus. Without one, the D-Bus library would start a
+    // bus itself (with dbus-x11 installed), which writes below HOME and keeps running.
+    const QString busSession = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    QVERIFY2(!busSession.isEmpty(), "dbus-run-session is not installed (tools/test.sh installs it)");
+    QStringList wrapper{busSession, QStringLiteral("--")};
     if (platform == QLatin1String("xcb")) {
         QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
         if (xvfbRun.isEmpty())
@@ -205,7 +222,7 @@ void StartUpTest::sessionWritesNoFile()
     for (const auto& [variable, folder] : folders) {
         QString path = root.filePath(QString::fromLatin1(folder));
         QVERIFY(QDir().mkpath(path));
-        if (wrapper.isEmpty() || qstrcmp(variable, "TMPDIR") != 0)
+        if (platform != QLatin1String("xcb") || qstrcmp(variable, "TMPDIR") != 0)
             env.insert(QString::fromLatin1(variable), path);
         else // for the program only: xvfb-run keeps its X authority file in TMPDIR
             wrapper << QStringLiteral("env") << QStringLiteral("TMPDIR=") + path;
@@ -224,6 +241,13 @@ void StartUpTest::sessionWritesNoFile()
     QStringList written = contentsOf(root.path());
     for (const QString& folder : before)
         written.removeOne(folder);
+    // The bus's own: its folder for services started on demand, left empty.
+    const QDir busFolder(root.filePath(QStringLiteral("runtime/dbus-1")));
+    if (busFolder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) == QStringList{"services"} &&
+        QDir(busFolder.filePath(QStringLiteral("services"))).isEmpty()) {
+        written.removeOne(QStringLiteral("runtime/dbus-1"));
+        written.removeOne(QStringLiteral("runtime/dbus-1/services"));
+    }
     // Without a session's runtime folder, Qt's platform start-up makes one in the temporary folder
     // (0700, "runtime-" and the user's name) while it looks for a sandbox's flatpak-info there,
     // and leaves it empty. That is Qt's, not the program's, and nothing is written into it.
@@ -237,6 +261,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("TIRAFON_PROBE"))
         return probe(argc, argv);
+    ProcessGroup::AdoptOrphans();
     QCoreApplication app(argc, argv);
     StartUpTest test;
     return QTest::qExec(&test, argc, argv);

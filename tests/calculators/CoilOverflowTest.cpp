@@ -113,8 +113,7 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
         user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);
-    EXPECT_EQ(c.InduktPanel.Caption(), FormatFixed(c.Indukt, 2) + "  uH");
-    EXPECT_EQ(FormatFixed(c.Indukt, 2, "."), "5.5307646405649e+12");
+    EXPECT_EQ(c.InduktPanel.Caption(), "5.5307646405649e+12  uH");
     EXPECT_TRUE(faults.empty());
 }
 

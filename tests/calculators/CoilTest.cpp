@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,104 @@ struct KCase {
 TEST(CorrectionFactor, FollowsTheNomogramTableAndTheLineBeyond)
 {
     const KCase cases[] = {
-        {10, 10, 0.7},   {25, 10, 0.455}, {50, 10, 0.3},   {5, 10, 0.85},  {1, 1000, 1.0 - 0.001 * 0.3},
-        {40, 10, 0.35},  {75, 10, 0.25},  {100, 10, 0.2},  {100, 5, 0.2},  {50.1, 10, 0.3 - 0.01 * 0.1 / 5},
-        {0, 10, 0},      {10, 0, 0},      {-1, 10, 0},     {10, -1, 0},
+        {10, 10, 0.7},  {20, 10, 0.5},   {25, 10, 0.455}, {30, 10, 0.41},  {40, 10, 0.35},
+        {50, 10, 0.3},  {5, 10, 0.85},   {1, 1000, 0.9997}, {50.1, 10, 0.2998}, {75, 10, 0.25},
+        {100, 10, 0.2}, {100, 5, 0.2},   {0, 10, 0},      {10, 0, 0},      {-1, 10, 0},
+        {10, -1, 0},
     };
     for (const KCase& c : cases)
         EXPECT_NEAR(CorrectionFactor(c.d, c.l), c.k, 1e-12) << "d = " << c.d << ", l = " << c.l;
-    for (int i = 0; i < 6; ++i)
-        EXPECT_DOUBLE_EQ(CorrectionFactor(i * 10.0, 10), i == 0 ? 0.0 : KTable[i]) << "d/l = " << i;
+}
+
+struct DisplayRow {
+    const char* name;
+    CoilState coil;
+    const char* separator;
+    std::vector<std::string> panels; // turns, pitch, length, diameter, inductance
+    std::optional<bool> warning;
+    const char* fault;
+};
+
+TEST(CoilDisplay, TextsWarningAndFaultForAState)
+{
+    const DisplayRow rows[] = {
+        {"defaults, method 0 → 0,69  uH", {10, 100, 10, 10, NomogramMethod}, ",",
+         {"10", "1,00  mm", "10  mm", "10  mm", "0,69  uH"}, false, ""},
+        {"defaults, method 1 → 0,68  uH", {10, 100, 10, 10, ClosedFormMethod}, ",",
+         {"10", "1,00  mm", "10  mm", "10  mm", "0,68  uH"}, false, ""},
+        {"defaults, English separator → 0.69  uH", {10, 100, 10, 10, NomogramMethod}, ".",
+         {"10", "1.00  mm", "10  mm", "10  mm", "0.69  uH"}, false, ""},
+        {"d/l exactly 5 → no warning", {10, 100, 10, 50, NomogramMethod}, ",",
+         {"10", "1,00  mm", "10  mm", "50  mm", "7,40  uH"}, false, ""},
+        {"d/l 5.01 → warning", {10, 100, 9.98, 50, NomogramMethod}, ",",
+         {"10", "1,00  mm", "10  mm", "50  mm", "7,41  uH"}, true, ""},
+        {"length 0, method 0 → d/l faults before the warning is known", {0, 100, 0, 10, NomogramMethod}, ",",
+         {"0", "1,00  mm", "0  mm", "10  mm", ""}, std::nullopt, "Division durch Null"},
+        {"length 0, method 1 → warning hidden, then the fault", {0, 100, 0, 10, ClosedFormMethod}, ",",
+         {"0", "1,00  mm", "0  mm", "10  mm", ""}, false, "Division durch Null"},
+        {"length 1e-306, method 0 → warning, then overflow", {10, 100, 1e-306, 100, NomogramMethod}, ",",
+         {"10", "1,00  mm", "0  mm", "100  mm", ""}, true, "Gleitkommaüberlauf"},
+        {"length 1e-306, method 1 → overflow", {10, 100, 1e-306, 100, ClosedFormMethod}, ",",
+         {"10", "1,00  mm", "0  mm", "100  mm", ""}, false, "Gleitkommaüberlauf"},
+    };
+    for (const DisplayRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CoilTexts t = CoilDisplay(row.coil, row.separator);
+        EXPECT_EQ((std::vector<std::string>{t.AnzPanel, t.AbstPanel, t.LngPanel, t.DiamPanel, t.InduktPanel}), row.panels);
+        EXPECT_EQ(t.result.warning, row.warning);
+        EXPECT_EQ(t.result.fault, row.fault);
+        EXPECT_EQ(t.result.Indukt.has_value(), *row.fault == '\0');
+    }
+}
+
+TEST(CoilCopyLine, OneGermanLineWithSingleSpacedUnits)
+{
+    struct Row {
+        const char* name;
+        CoilState coil;
+        const char* separator;
+        const char* method;
+        const char* line;
+    };
+    for (const Row& row : {
+             Row{"defaults, German separator", {10, 100, 10, 10, NomogramMethod}, ",", "Ewald Lorbeck: Das Spulenbuch",
+                 "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das "
+                 "Spulenbuch)"},
+             Row{"method 1, English separator", {50, 20, 10, 100, ClosedFormMethod}, ".",
+                 "Bernd Dahmke: Große Elektronik-Formelsammlung",
+                 "Spule: N = 50, Abstand 0.20 mm, Länge 10 mm, Durchmesser 100 mm, L = 474.52 uH (Bernd Dahmke: Große "
+                 "Elektronik-Formelsammlung)"},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(CoilCopyLine(CoilDisplay(row.coil, row.separator), row.method), row.line);
+    }
+}
+
+// Checked against README's accuracy table: + means the shown value lies above the exact one.
+TEST(CoilDeviation, SignedPercentWithOneDecimal)
+{
+    struct Row {
+        const char* name;
+        CoilState coil;
+        const char* separator;
+        const char* text;
+    };
+    const std::string head = "Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): ";
+    for (const Row& row : {
+             Row{"defaults, method 0 → +1,7 %", {10, 100, 10, 10, NomogramMethod}, ",", "+1,7 %"},
+             Row{"defaults, method 1 → +0,4 %", {10, 100, 10, 10, ClosedFormMethod}, ",", "+0,4 %"},
+             Row{"d/l = 2, method 0 → −4,9 %", {10, 100, 10, 20, NomogramMethod}, ",", "−4,9 %"},
+             Row{"d/l = 5, method 1, English → −1.5 %", {10, 100, 10, 50, ClosedFormMethod}, ".", "−1.5 %"},
+             Row{"d/l = 3.33, method 1 → 0,0 % without a sign", {3, 333, 3, 10, ClosedFormMethod}, ",", "0,0 %"},
+             Row{"100 turns, same shape as the defaults → +1,7 %", {100, 100, 100, 100, NomogramMethod}, ",", "+1,7 %"},
+             Row{"no turns → nicht bestimmbar", {0, 500, 0.6, 10, NomogramMethod}, ",", "nicht bestimmbar"},
+             Row{"length 0 → nicht bestimmbar", {0, 100, 0, 10, ClosedFormMethod}, ",", "nicht bestimmbar"},
+             // only 9.87 for pi squared is left between the closed form and the exact value
+             Row{"derived length 10 000 km, method 1 → 0,0 %", {10, 1e11, 1e10, 10, ClosedFormMethod}, ",", "0,0 %"},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil), row.separator), head + row.text);
+    }
 }
 
 class Coil : public GermanText {
@@ -56,19 +147,10 @@ TEST_F(Coil, DefaultsByBothMethods)
     EXPECT_NEAR(c.Indukt, 0.6909, 1e-12);
     EXPECT_FALSE(c.ErrPanel1.Visible());
     closedForm();
-    EXPECT_NEAR(c.Indukt, 9.87 * 100 * 100 / 10 / 1.447 / 10000, 1e-12);
+    EXPECT_NEAR(c.Indukt, 0.68210090, 1e-8);
     EXPECT_EQ(c.InduktPanel.Caption(), "0,68  uH");
-}
-
-TEST_F(Coil, WarningOnlyAboveFiveAndOnlyForTheNomogramMethod)
-{
-    c.CoilInductance(10, 50, 10);
-    EXPECT_FALSE(c.ErrPanel1.Visible()) << "exactly 5";
-    c.CoilInductance(10, 50.1, 10);
-    EXPECT_TRUE(c.ErrPanel1.Visible()) << "5.01";
-    closedForm();
-    c.CoilInductance(10, 200, 10);
-    EXPECT_FALSE(c.ErrPanel1.Visible()) << "the closed form never warns";
+    EXPECT_EQ(c.CopyLine(), "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,68 uH (Bernd Dahmke: "
+                            "Große Elektronik-Formelsammlung)");
 }
 
 TEST_F(Coil, WideShortCoilByBothMethods)
@@ -124,7 +206,7 @@ TEST_F(Coil, DerivedValuesStayUnroundedWhenTheSliderDoesNotMove)
     EXPECT_EQ(c.LngTrack.Position(), 10);
     EXPECT_DOUBLE_EQ(c.Lng, 10.5);
     EXPECT_EQ(c.LngPanel.Caption(), "11  mm");
-    EXPECT_DOUBLE_EQ(c.Indukt, InductanceByCorrectionFactor(10, 10, 10.5));
+    EXPECT_NEAR(c.Indukt, 0.671428571, 1e-9);
 
     // Beyond the slider's range the derived value stays as computed while the slider rests at 200.
     form.user.End(c.AnzTrack);
@@ -186,10 +268,22 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     panelsBefore[2] = "6  mm";
     EXPECT_EQ(panels(), panelsBefore);
 
-    // The program runs on: a turns move mends the state.
+    // Fixed pitch with 0 turns derives a length of 0 while the length slider rests at its bound 5:
+    // the refresh writes the inputs, then d/l faults, so the inductance, its panel and the warning
+    // stay as they were.
+    EXPECT_FALSE(user([&] { form.user.LineStep(c.LngTrack, -1); })); // 5 x 100 / 0
+    user([&] { c.ModusRadio.UserClick(0); });
+    ASSERT_TRUE(c.ErrPanel1.Visible()); // d/l = 10 / 0.6 when the inductance was last computed
+    EXPECT_FALSE(user([&] { form.user.LineStep(c.AbstTrack, -1); }));
+    EXPECT_EQ(faults.back(), "Division durch Null");
+    EXPECT_EQ(panels(), (std::vector<std::string>{"0", "4,99  mm", "0  mm", "10  mm", "0,00  uH"}));
+    EXPECT_EQ(c.Indukt, 0);
+    EXPECT_TRUE(c.ErrPanel1.Visible());
+
+    // The program runs on: a turns move mends the state (6 x 4.99 mm derives 29.94 mm, and the
+    // length slider, moved to 30, stores its position).
     EXPECT_TRUE(user([&] { form.user.MoveTo(c.AnzTrack, 6); }));
-    EXPECT_DOUBLE_EQ(c.Abst, 100);
-    EXPECT_EQ(c.AnzPanel.Caption(), "6");
+    EXPECT_EQ(panels(), (std::vector<std::string>{"6", "4,99  mm", "30  mm", "10  mm", "0,11  uH"}));
 }
 
 } // namespace

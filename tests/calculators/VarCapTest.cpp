@@ -65,6 +65,30 @@ TEST_F(VarCapTest, DefaultsAfterStartUp)
     EXPECT_NEAR(v.CMaxRes, 1.4969, 1e-4);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"32  pF", "320  pF", "1  pF", "0,5  pF", "1,5  pF", "1,5  pF",
                                                     "0,0  pF"}));
+    EXPECT_EQ(v.CopyLine(),
+              "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF");
+}
+
+// The copy line from the display texts, in either separator, with C1 in pF and in nF.
+TEST(VarCapCopyLine, InputsRangeAndDifference)
+{
+    struct Row {
+        const char* name;
+        VarCapState capacitor;
+        const char* separator;
+        const char* line;
+    };
+    for (const Row& row : {
+             Row{"C1 1000 pF in nF, German", {32, 320, 1000, 0.5}, ",",
+                 "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1,00 nF, C2 0,5 pF, Ergebnis 31,5 … 242,9 pF, "
+                 "Differenz 211,4 pF"},
+             Row{"C1 990 pF, C2 500 pF, English", {3, 600, 990, 500}, ".",
+                 "Drehkondensator: Cmin 3 pF, Cmax 600 pF, C1 990 pF, C2 500.0 pF, Ergebnis 503.0 … 873.6 pF, "
+                 "Differenz 370.6 pF"},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(VarCapCopyLine(VarCapDisplay(row.capacitor, row.separator)), row.line);
+    }
 }
 
 TEST_F(VarCapTest, C1SwitchesToNanofaradsFrom1000pF)

@@ -4,6 +4,7 @@
 
 #include "support/GermanText.h"
 #include "support/MemoryCanvas.h"
+#include "support/PixelRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,33 @@ TEST_F(FrequencyScaleTest, MarkerBeyondTheRightEdgeDrawsNothing)
     scale.DrawMarker(0.5028);
     EXPECT_EQ(scale.MarkerX, 194);
     EXPECT_EQ(canvas.Count(Marker), 3 * 21);
+}
+
+// Device columns of colour c along device row y: the widths of the runs found, left to right.
+std::vector<int> runWidths(const MemoryCanvas& canvas, int y, Colour c)
+{
+    std::vector<int> widths;
+    for (const Span& run : PixelRuns(canvas.DeviceWidth(), [&](int x) { return canvas.Pixel(x, y) == c; }))
+        widths.push_back(run.length);
+    return widths;
+}
+
+TEST(FrequencyScaleAtScreenScale, TicksAndEqualBarsKeepOneDeviceWidth)
+{
+    for (double ratio : {1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(ratio);
+        MemoryCanvas canvas(647, 88, Lane, ratio);
+        FrequencyScale scale;
+        scale.SetCanvas(&canvas);
+        scale.DrawScale();
+        const int tick = DeviceSpan(0, 1, ratio).length;
+        EXPECT_EQ(runWidths(canvas, DeviceRows(25, 1, ratio).start, Ink), std::vector<int>(20, tick));
+        // LW 71, MW 123, then 2, 5, 3, 4, 4, 2, 3 and 2 pixels wide.
+        std::vector<int> bars;
+        for (int w : {71, 123, 2, 5, 3, 4, 4, 2, 3, 2})
+            bars.push_back(DeviceSpan(0, w, ratio).length);
+        EXPECT_EQ(runWidths(canvas, DeviceRows(60, 1, ratio).start, Bar), bars);
+    }
 }
 
 } // namespace

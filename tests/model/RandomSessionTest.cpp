@@ -1,8 +1,8 @@
 // A million random user actions on the window model, with every invariant checked after each:
 // sliders within their bounds, minimum <= maximum on the capacitor page, no "nan", "inf" or
-// exponent in any panel, every panel equal to what its page's refresh would write from the state,
-// the coil warning exactly when it belongs, and the band-scale marker drawn once where the
-// frequency puts it. The seed is printed; TIRAFON_SEED=<n> replays a run.
+// exponent in any panel, every panel equal to its page's display texts for the state (or, after a
+// fault, to what the fault leaves), the coil warning with them, and the band-scale marker drawn
+// once where the frequency puts it. The seed is printed; TIRAFON_SEED=<n> replays a run.
 
 #include "canvas/Canvas.h"
 #include "support/PageInvariants.h"
@@ -124,6 +124,7 @@ public:
         form_.FormShow();
         buildActions();
         coilPanels_ = CoilPanels(form_.coil);
+        OnCoilRefreshed(form_.coil, [this] { coilBefore_ = coilShown(); });
         varCapPanels_ = VarCapPanels(form_.varcap);
         resonancePanels_ = ResonancePanels(form_.resonance);
     }
@@ -136,13 +137,12 @@ public:
     // Runs one action through the window's entry and returns what was done.
     const std::string& Deliver(const Action& action)
     {
+        coilBefore_ = coilShown();
         std::size_t before = faults_.size();
         bool ok = form_.Deliver(action.run);
         lastFaulted_ = !ok;
         if (ok != (faults_.size() == before))
             violation_ = "a fault was not reported exactly once";
-        if (!ok)
-            coilStale_ = true; // only the coil's coupling can fault
         return action.name;
     }
 
@@ -178,8 +178,11 @@ private:
     void addSlider(std::vector<Action>& pool, const char* name, Slider& s);
     template <class Expect>
     std::string checkPage(const char* page, const Panels& panels, Expect expect, std::vector<double> state,
-                          PageMemo& memo);
-    std::string coilMismatch() const;
+                          PageMemo& memo, const std::function<std::string()>& more = {});
+    CoilShown coilShown() const
+    {
+        return {captionsOf(coilPanels_), form_.coil.ErrPanel1.Visible()};
+    }
 
     TestForm form_;
     LaneCanvas lane_;
@@ -190,7 +193,8 @@ private:
     int regimeLeft_ = 0;
     std::vector<std::string> faults_;
     bool lastFaulted_ = false;
-    bool coilStale_ = false;
+    bool coilStale_ = false; // after a fault, until a refresh of the coil page runs through
+    CoilShown coilBefore_;   // at the action's start or its last refresh that ran through
     std::string violation_;
     Panels coilPanels_, varCapPanels_, resonancePanels_;
     PageMemo coilMemo_, varCapMemo_, resonanceMemo_;
@@ -251,9 +255,10 @@ void Session::buildActions()
     addButtons(navigation_, NavigationButtons(form_));
 }
 
+// `more` checks what the panels' texts do not show (the coil warning).
 template <class Expect>
 std::string Session::checkPage(const char* page, const Panels& panels, Expect expect, std::vector<double> state,
-                               PageMemo& memo)
+                               PageMemo& memo, const std::function<std::string()>& more)
 {
     bool same = state == memo.state && memo.captions.size() == panels.size();
     for (std::size_t i = 0; same && i < panels.size(); ++i)
@@ -267,20 +272,10 @@ std::string Session::checkPage(const char* page, const Panels& panels, Expect ex
     }
     if (std::string e = mismatch(page, panels, expect); !e.empty())
         return e;
+    if (std::string e = more ? more() : std::string(); !e.empty())
+        return e;
     memo.state = std::move(state);
     memo.captions = captionsOf(panels);
-    return {};
-}
-
-std::string Session::coilMismatch() const
-{
-    const CoilCalculator& c = form_.coil;
-    if (std::string e = mismatch("spule", coilPanels_, [&c] { return ExpectedCoil(c); }); !e.empty())
-        return e;
-    bool warn = WarningDue(c);
-    if (c.ErrPanel1.Visible() != warn)
-        return std::string("ErrPanel1 ") + (warn ? "hidden" : "shown") + " at d = " + FormatFixed(c.Diam, 0) +
-               ", l = " + FormatFixed(c.Lng, 2) + ", method " + std::to_string(c.QuellenRadio.ItemIndex());
     return {};
 }
 
@@ -304,28 +299,25 @@ std::string Session::Check()
     if (v.CMin != v.cMinTrack.Position() || v.CMax != v.cMaxTrack.Position())
         return "minimum or maximum differs from its slider";
 
-    // After a fault the coil's panels show what is stored and the last inductance computed; the
-    // next refresh that runs to its end brings the inductance and the warning up to the state.
-    if (coilStale_ && !lastFaulted_)
-        coilStale_ = !coilMismatch().empty();
-    if (coilStale_) {
-        if (std::string e = mismatch("spule after a fault", coilPanels_, [&c] { return ExpectedCoilAfterFault(c); });
+    // Only the coil's coupling can fault; the page then keeps what the faulting handler left until a
+    // refresh runs to its end.
+    if (lastFaulted_ || coilStale_)
+        if (std::string e = CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), lastFaulted_, coilStale_); !e.empty())
+            return e;
+    if (!coilStale_)
+        if (std::string e = checkPage("spule", coilPanels_, [&c] { return PanelTexts(CoilTextsOf(c)); },
+                                      {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex()),
+                                       double(c.ErrPanel1.Visible())},
+                                      coilMemo_,
+                                      [&] { return CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), false, coilStale_); });
             !e.empty())
             return e;
-    } else {
-        if (c.ErrPanel1.Visible() != WarningDue(c))
-            return coilMismatch();
-        std::string e = checkPage("spule", coilPanels_, [&c] { return ExpectedCoil(c); },
-                                  {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex())}, coilMemo_);
-        if (!e.empty())
-            return e;
-    }
-    if (std::string e = checkPage("drehko", varCapPanels_, [&v] { return ExpectedVarCap(v); },
+    if (std::string e = checkPage("drehko", varCapPanels_, [&v] { return VarCapTextsOf(v); },
                                   {v.CMin, v.CMax, v.CSer, v.CPar}, varCapMemo_);
         !e.empty())
         return e;
     double ranges = r.sk60.Down() * 1 + r.sk10.Down() * 2 + r.sk100.Down() * 4;
-    if (std::string e = checkPage("schwingkreis", resonancePanels_, [&r] { return ExpectedResonance(r); },
+    if (std::string e = checkPage("schwingkreis", resonancePanels_, [&r] { return ResonanceTextsOf(r); },
                                   {r.SkC, r.SkL, ranges}, resonanceMemo_);
         !e.empty())
         return e;
@@ -375,8 +367,8 @@ std::string checkZeroTurnsFault(const CoilCalculator& c, const CoilSnapshot& bef
         return "turns or pitch changed";
     if (c.Lng != before.lng && c.Lng != c.LngTrack.Position())
         return "the length is neither the old one nor the slider's";
-    std::vector<std::string> shown = captionsOf(CoilPanels(c));
-    if (shown != ExpectedCoilAfterFault(c) || shown.back() != before.captions.back())
+    std::vector<std::string> shown = captionsOf(CoilPanels(c)), stored = PanelTexts(CoilTextsOf(c));
+    if (!std::equal(stored.begin(), stored.end() - 1, shown.begin()) || shown.back() != before.captions.back())
         return "the panels do not show what is stored";
     return {};
 }

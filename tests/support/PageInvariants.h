@@ -1,16 +1,16 @@
 #pragma once
 // What the random sessions check after every action, shared by the model's session and the real
-// window's: each calculator page's controls by name, and the texts its refresh writes, built here
-// from the state by the formulas and FormatFixed (not by running the refresh).
+// window's: each calculator page's controls by name, and whether its panels show the page's display
+// texts for the current state (the calculators' own pure functions, which the refresh writes).
 
 #include "calculators/Coil.h"
 #include "calculators/Resonance.h"
 #include "calculators/VarCap.h"
-#include "common/Arithmetic.h"
 #include "common/UStandard.h"
 #include "window/Form1.h"
 #include "support/Seed.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -70,27 +70,76 @@ inline Panels CoilPanels(const CoilCalculator& c)
             {"DiamPanel", &c.DiamPanel}, {"InduktPanel", &c.InduktPanel}};
 }
 
-// Throws ArithmeticFault where the refresh itself would fault (a length of 0, an overflow).
-inline std::vector<std::string> ExpectedCoil(const CoilCalculator& c)
+// The coil page's panel texts in the order of CoilPanels; InduktPanel empty where the state's
+// inductance faults.
+inline std::vector<std::string> PanelTexts(const CoilTexts& t)
 {
-    double l = Checked(c.QuellenRadio.ItemIndex() == 1 ? InductanceClosedForm(c.Anz, c.Diam, c.Lng)
-                                                       : InductanceByCorrectionFactor(c.Anz, c.Diam, c.Lng));
-    return {std::to_string(c.Anz), FormatFixed(c.Abst / 100, 2) + "  mm", FormatFixed(c.Lng, 0) + "  mm",
-            FormatFixed(c.Diam, 0) + "  mm", FormatFixed(l, 2) + "  uH"};
+    return {t.AnzPanel, t.AbstPanel, t.LngPanel, t.DiamPanel, t.InduktPanel};
 }
 
-// After a fault abandoned a coil handler: the turns, pitch, length and diameter panels show what
-// is stored, the inductance panel the last inductance computed.
-inline std::vector<std::string> ExpectedCoilAfterFault(const CoilCalculator& c)
+inline CoilTexts CoilTextsOf(const CoilCalculator& c) { return CoilDisplay(c.State(), DecimalSeparator()); }
+
+// Runs `ranThrough` each time a refresh of the coil page runs through: it ends by writing the
+// inductance's panel, after whatever that panel's hook already did.
+template <class Hook>
+void OnCoilRefreshed(CoilCalculator& c, Hook ranThrough)
 {
-    return {std::to_string(c.Anz), FormatFixed(c.Abst / 100, 2) + "  mm", FormatFixed(c.Lng, 0) + "  mm",
-            FormatFixed(c.Diam, 0) + "  mm", FormatFixed(c.Indukt, 2) + "  uH"};
+    c.InduktPanel.OnShown = [shown = std::move(c.InduktPanel.OnShown), ranThrough] {
+        if (shown)
+            shown();
+        ranThrough();
+    };
 }
 
-// The nomogram's warning belongs to method 0 beyond d/l = 5.
-inline bool WarningDue(const CoilCalculator& c)
+// What the coil page shows: its panels in the order of CoilPanels, and whether the warning shows.
+struct CoilShown {
+    std::vector<std::string> panels;
+    bool warning;
+    bool operator==(const CoilShown&) const = default;
+};
+
+// Empty when the coil page shows its display texts `due` for the current state, or what a fault
+// leaves instead. `before` is what the page showed when the action began, or when a refresh of it
+// last ran through (one action can refresh twice: a focused slider's handler, then its step
+// button). A refresh that faults leaves the state it faulted on, so the state's texts fault
+// exactly when the action's fault was the refresh's own: it then wrote the inputs' panels and the
+// warning where the result knows it, and left the inductance's panel as `before`; a fault before
+// the refresh, in the coupling, wrote the inputs' panels from what it had stored, nothing else. After a fault the page is `stale` until a refresh
+// runs through; until then an action changes nothing on it.
+inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, const CoilTexts& due, bool faulted,
+                                 bool& stale)
 {
-    return c.QuellenRadio.ItemIndex() == 0 && c.Diam / c.Lng > NomogramLimit;
+    const std::vector<std::string> texts = PanelTexts(due);
+    if (faulted) {
+        stale = true;
+        // Wherever the fault was, the inputs' panels show what is stored (a fault in the coupling
+        // brings them up to it on the way out); the inductance's stays as before.
+        bool inRefresh = !due.result.fault.empty();
+        bool partial = std::equal(texts.begin(), texts.end() - 1, now.panels.begin()) &&
+                       now.panels.back() == before.panels.back() &&
+                       now.warning == (inRefresh ? due.result.warning.value_or(before.warning) : before.warning);
+        if (partial)
+            return {};
+        std::string e = "spule: the fault (" + (inRefresh ? due.result.fault : std::string("in the coupling")) +
+                        ") left other panels than the inputs' fresh and the inductance's as before:";
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            e += " \"" + now.panels[i] + "\" (before \"" + before.panels[i] + "\", due \"" + texts[i] + "\")";
+        return e + ", warning " + std::to_string(now.warning) + " (before " + std::to_string(before.warning) + ")";
+    }
+    if (due.result.fault.empty() && now.panels == texts && now.warning == due.result.warning) {
+        stale = false;
+        return {};
+    }
+    if (stale && now == before)
+        return {};
+    if (!due.result.fault.empty())
+        return "spule: its refresh would fault (" + due.result.fault + ")";
+    const char* names[] = {"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (now.panels[i] != texts[i])
+            return std::string("spule: ") + names[i] + " shows \"" + now.panels[i] + "\", the state gives \"" +
+                   texts[i] + "\"";
+    return std::string("spule: ErrPanel1 ") + (now.warning ? "shown" : "hidden") + ", the state gives the opposite";
 }
 
 inline Panels VarCapPanels(const VarCapCalculator& v)
@@ -100,16 +149,10 @@ inline Panels VarCapPanels(const VarCapCalculator& v)
             {"cDiffPanel", &v.cDiffPanel}};
 }
 
-inline std::vector<std::string> ExpectedVarCap(const VarCapCalculator& v)
+inline std::vector<std::string> VarCapTextsOf(const VarCapCalculator& v)
 {
-    double lo = SeriesParallel(v.CMin, v.CSer, v.CPar), hi = SeriesParallel(v.CMax, v.CSer, v.CPar);
-    return {FormatFixed(v.CMin, 0) + "  pF",
-            FormatFixed(v.CMax, 0) + "  pF",
-            v.CSer >= 1000 ? FormatFixed(v.CSer / 1000, 2) + "  nF" : FormatFixed(v.CSer, 0) + "  pF",
-            FormatFixed(v.CPar, 1) + "  pF",
-            FormatFixed(lo, 1) + "  pF",
-            FormatFixed(hi, 1) + "  pF",
-            FormatFixed(hi - lo, 1) + "  pF"};
+    VarCapTexts t = VarCapDisplay(v.State(), DecimalSeparator());
+    return {t.cMinPanel, t.cMaxPanel, t.cSerPanel, t.cParPanel, t.cMinResPanel, t.cMaxResPanel, t.cDiffPanel};
 }
 
 inline Panels ResonancePanels(const ResonanceCalculator& r)
@@ -117,12 +160,10 @@ inline Panels ResonancePanels(const ResonanceCalculator& r)
     return {{"skCPanel", &r.skCPanel}, {"skLPanel", &r.skLPanel}, {"skFPanel", &r.skFPanel}};
 }
 
-inline std::vector<std::string> ExpectedResonance(const ResonanceCalculator& r)
+inline std::vector<std::string> ResonanceTextsOf(const ResonanceCalculator& r)
 {
-    double f = ThomsonFrequency(r.SkL, r.SkC);
-    return {FormatFixed(r.SkC, r.sk60.Down() ? 1 : 0) + "  pF",
-            FormatFixed(r.SkL, r.sk10.Down() ? 2 : r.sk100.Down() ? 1 : 0) + "  uH",
-            f >= 1 ? FormatFixed(f, 2) + "  MHz" : FormatFixed(f * 1000, 0) + "  kHz"};
+    ResonanceTexts t = ResonanceDisplay(r.State(), DecimalSeparator());
+    return {t.skCPanel, t.skLPanel, t.skFPanel};
 }
 
 // Empty when `text` is a plain number (with its unit): no "nan", no "inf" in any case, and an
@@ -145,16 +186,11 @@ inline std::string TextFault(const std::string& text)
     return {};
 }
 
-// Empty when the captions are what a refresh would write; `expect` may throw ArithmeticFault.
+// Empty when the captions are the page's display texts for its state.
 template <class Caption, class Expect>
 std::string Mismatch(const char* page, const Panels& panels, Caption caption, Expect expect)
 {
-    std::vector<std::string> texts;
-    try {
-        texts = expect();
-    } catch (const ArithmeticFault&) {
-        return std::string(page) + ": its refresh would fault";
-    }
+    const std::vector<std::string> texts = expect();
     for (std::size_t i = 0; i < panels.size(); ++i)
         if (std::string shown = caption(i); shown != texts[i])
             return std::string(page) + ": " + panels[i].first + " shows \"" + shown + "\", the state gives \"" +

@@ -93,15 +93,20 @@ private:
 void AccessibilityTest::initTestCase()
 {
     SetDecimalSeparator(",");
-    // Events reach an update handler only while accessibility is active, as with a screen reader.
+    // The log takes the events in place of the platform: the window sends change events only
+    // while a screen reader has switched accessibility on, which the offscreen platform never
+    // does. Run under tests/support/screen-reader-session.sh (TIRAFON_SCREEN_READER set), the AT-SPI
+    // bridge is on, and the window must know it.
     QAccessible::installUpdateHandler(&EventLog::Record);
-    QAccessible::setActive(true);
+    if (qEnvironmentVariableIsSet("TIRAFON_SCREEN_READER"))
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 }
 
 void AccessibilityTest::init()
 {
     window_ = std::make_unique<MainWindow>();
     window_->show();
+    window_->activateWindow(); // on X11 without a window manager nobody else does
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     EventLog::events.clear();
 }
@@ -243,18 +248,24 @@ void AccessibilityTest::valuePanelReadsItsText()
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("0,69  uH"));
 
+    EventLog::events.clear();
     QTest::mouseClick(child("SpeedButton13"), Qt::LeftButton); // one turn more
     QCOMPARE(Announced(induct), QStringList({QStringLiteral("Induktivität"), QStringLiteral("0,79  uH")}));
-    // Change events flow only while a screen reader has switched accessibility on, which the
-    // offscreen platform never does; on X11 with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 they are checked.
+    QObject* inductPanel = child("InduktPanel");
+    QObject* diamPanel = child("DiamPanel");
+    const auto told = [](QObject* panel, QAccessible::Event type) {
+        return EventLog::events.contains(qMakePair(panel, type));
+    };
     if (QAccessible::isActive()) {
-        QObject* inductPanel = child("InduktPanel");
-        QVERIFY(EventLog::events.contains(qMakePair(inductPanel, QAccessible::ValueChanged)));
-        QVERIFY(EventLog::events.contains(qMakePair(inductPanel, QAccessible::TextUpdated)));
+        QVERIFY(told(inductPanel, QAccessible::ValueChanged));
+        QVERIFY(told(inductPanel, QAccessible::TextUpdated));
         // A panel whose text stays the same ("10  mm" for the diameter) tells nothing.
-        QObject* diamPanel = child("DiamPanel");
-        QVERIFY(!EventLog::events.contains(qMakePair(diamPanel, QAccessible::ValueChanged)));
-        QVERIFY(!EventLog::events.contains(qMakePair(diamPanel, QAccessible::TextUpdated)));
+        QVERIFY(!told(diamPanel, QAccessible::ValueChanged));
+        QVERIFY(!told(diamPanel, QAccessible::TextUpdated));
+    } else {
+        // Without a screen reader the panels send nothing (and cost nothing).
+        QVERIFY(!told(inductPanel, QAccessible::ValueChanged));
+        QVERIFY(!told(inductPanel, QAccessible::TextUpdated));
     }
 }
 
@@ -293,9 +304,12 @@ void AccessibilityTest::tabOrder_data()
         << "SpuleButton"
         << QStringList{"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack", "ModusRadioItem0", "QuellenRadioItem0"} +
                notes;
-    QTest::newRow("resonance: C, L, notes") << "SpeedButton2" << QStringList{"skCTrack", "skLTrack"} + notes;
-    QTest::newRow("capacitor: min, max, C1, C2, notes")
-        << "SpeedButton3" << QStringList{"cMinTrack", "cMaxTrack", "cSerTrack", "cParTrack"} + notes;
+    QTest::newRow("resonance: C and its ranges, L and its ranges, notes")
+        << "SpeedButton2"
+        << QStringList{"skCTrack", "sk60", "sk600", "skLTrack", "sk10", "sk100", "sk1000"} + notes;
+    QTest::newRow("capacitor: min, max, C1 and its ranges, C2 and its ranges, notes")
+        << "SpeedButton3"
+        << QStringList{"cMinTrack", "cMaxTrack", "cSerTrack", "ser1", "ser2", "cParTrack", "par1", "par2"} + notes;
 }
 
 // From the window, Tab walks the shown page top to bottom, left to right, then the note boxes,

@@ -1,6 +1,5 @@
 // The coil page in the real window: mouse and keyboard through Qt's own events.
 
-#include "common/UStandard.h"
 #include "support/WindowDriver.h"
 #include "view/MainWindow.h"
 
@@ -8,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -75,9 +73,7 @@ private slots:
         QRadioButton* closedForm = find<QRadioButton>("QuellenRadioItem1");
         QTest::mouseClick(closedForm, Qt::LeftButton, {}, QPoint(6, closedForm->height() / 2));
         QVERIFY(closedForm->isChecked());
-        // 3 turns, 10 mm, 3 mm by the closed form
-        const double q = 0.45 * 10 / 3 + 1 - 0.003 * 100 / 9;
-        QCOMPARE(text("InduktPanel"), QString::fromStdString(FormatFixed(9.87 * 100 * 9 / 3 / q / 10000, 2) + "  uH"));
+        QCOMPARE(text("InduktPanel"), QStringLiteral("0,12  uH")); // 3 turns, 10 mm, 3 mm by the closed form
     }
 
     void programMovesDoNotLoopBackAndWheelFocuses()
@@ -107,25 +103,6 @@ private slots:
         QVERIFY(!note->isEnabled());
         click("FormelButton");
         QCOMPARE(note->text(), QStringLiteral("33 Wdg."));
-    }
-
-    void zeroTurnsFaultShowsAMessageAndTheWindowRunsOn()
-    {
-        click("SpuleButton");
-        key("LngTrack", Qt::Key_Home);
-        key("AnzTrack", Qt::Key_Home);
-        key("AbstTrack", Qt::Key_Home);
-        QRadioButton* fixedLength = find<QRadioButton>("ModusRadioItem1");
-        QTest::mouseClick(fixedLength, Qt::LeftButton, {}, QPoint(6, fixedLength->height() / 2));
-        key("AbstTrack", Qt::Key_End);
-        QCOMPARE(text("AnzPanel"), QStringLiteral("0"));
-        key("LngTrack", Qt::Key_Right);
-        auto* box = window->findChild<QMessageBox*>(QStringLiteral("FaultMessage"));
-        QVERIFY(box);
-        QVERIFY(box->text().contains(QStringLiteral("Division durch Null")));
-        box->accept();
-        key("AnzTrack", Qt::Key_Right); // 3 turns on 6 mm
-        QCOMPARE(text("AbstPanel"), QStringLiteral("2,00  mm"));
     }
 };
 

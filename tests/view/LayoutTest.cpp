@@ -14,12 +14,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
@@ -414,6 +417,46 @@ QImage iconImage(const QIcon& icon, QSize size)
     return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// Pages in the order their navigation buttons show them; the start page is shown at launch.
+const char* const navigationButtons[] = {"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"};
+
+// Every text a page shows fits inside the control that shows it, and the control inside its parent.
+void checkTextsFit(QWidget* page)
+{
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page))
+            continue;
+        const QString name = w->objectName();
+        if (w->parentWidget() && !w->parentWidget()->inherits("QScrollArea") && !w->parentWidget()->inherits("QStackedWidget") &&
+            w->parentWidget()->objectName() != QLatin1String("qt_scrollarea_viewport"))
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(name + QStringLiteral(" outside its parent")));
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            QVERIFY2(label->contentsRect().width() >= label->sizeHint().width() - 2 * label->frameWidth() &&
+                         label->contentsRect().height() >= metrics.height() * (label->text().count(u'\n') + 1),
+                     qPrintable(name + QStringLiteral(" clips \"%1\"").arg(label->text())));
+            for (const QString& line : label->text().split(u'\n'))
+                QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
+                         qPrintable(name + QStringLiteral(" clips \"%1\"").arg(line)));
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            // the text beside the indicator, where the style draws it
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.text = radio->text();
+            const QRect text = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+            QVERIFY2(text.width() >= metrics.horizontalAdvance(radio->text()) && text.height() >= metrics.height(),
+                     qPrintable(name + QStringLiteral(" clips \"%1\": %2 < %3")
+                                           .arg(radio->text())
+                                           .arg(text.width())
+                                           .arg(metrics.horizontalAdvance(radio->text()))));
+        } else if (auto* button = qobject_cast<QToolButton*>(w); button && button->icon().isNull()) {
+            // inside the one-pixel bevel, with a pixel to spare on either side
+            QVERIFY2(metrics.horizontalAdvance(button->text()) <= button->width() - 4,
+                     qPrintable(name + QStringLiteral(" clips \"%1\"").arg(button->text())));
+        }
+    }
+}
+
 bool isCurve(QRgb pixel)
 {
     return qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
@@ -433,6 +476,8 @@ private slots:
     void largerWindow();
     void formulasScrollToSpacer();
     void nomogramCurveIsCorrectionFactor();
+    void textsFitTheirControls();
+    void picturesAtDeviceResolution();
 
 private:
     std::unique_ptr<MainWindow> window_;
@@ -538,6 +583,84 @@ void LayoutTest::controls()
         break;
     default:
         break;
+    }
+}
+
+// At every scale (this test runs at 1, 1.5 and 2): no text is cut off, on any page, also with every
+// slider at either end, where the value panels show their longest texts.
+void LayoutTest::textsFitTheirControls()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("register"));
+    checkTextsFit(pages->currentWidget());
+    for (const char* name : navigationButtons) {
+        QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+        QWidget* page = pages->currentWidget();
+        checkTextsFit(page);
+        for (QSlider* slider : page->findChildren<QSlider*>()) {
+            for (Qt::Key end : {Qt::Key_End, Qt::Key_Home}) {
+                slider->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(slider, end);
+                checkTextsFit(page);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        // and the other items of every radio group (the page may show or hide controls by them)
+        for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+            QTest::mouseClick(radio, Qt::LeftButton);
+            checkTextsFit(page);
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// The pictures are drawn from their vectors at the screen's resolution, not scaled from a smaller
+// image: what a picture shows is the vector drawn straight onto its ground at that resolution, and
+// every picture button's icon has a device pixel for every one of its own.
+void LayoutTest::picturesAtDeviceResolution()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char* name : navigationButtons) {
+        QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+        for (SvgPicture* picture : window.findChildren<SvgPicture*>()) {
+            if (!picture->isVisible())
+                continue;
+            const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal ratio = shown.devicePixelRatio();
+            QCOMPARE(ratio, window.devicePixelRatioF());
+            QImage drawn(shown.size(), QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(picture->parentWidget()->palette().color(QPalette::Window));
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer(picture->Resource()).render(&painter, QRectF(picture->rect()));
+            painter.end();
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
+                    differing += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 24;
+                }
+            QVERIFY2(differing <= shown.width() * shown.height() / 100,
+                     qPrintable(picture->objectName() + QStringLiteral(": %1 pixels differ").arg(differing)));
+        }
+    }
+    for (QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (button->icon().isNull())
+            continue;
+        const qreal ratio = button->devicePixelRatioF();
+        const QPixmap pixmap = button->icon().pixmap(button->iconSize(), ratio);
+        // within the one device pixel that rounding the size and keeping the proportions may take
+        QVERIFY2(pixmap.width() > button->iconSize().width() * ratio - 1 &&
+                     pixmap.height() > button->iconSize().height() * ratio - 1,
+                 qPrintable(button->objectName() + QStringLiteral(": %1 x %2 pixels")
+                                                       .arg(pixmap.width()).arg(pixmap.height())));
     }
 }
 

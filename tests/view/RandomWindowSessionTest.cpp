@@ -2,10 +2,11 @@
 // (which focus them and page-step), keys on the focused slider, Tab, clicks on step, range,
 // radio and navigation buttons. After every action the widgets must show what the state gives:
 // sliders within their bounds, no "nan", "inf" or stray exponent, every value panel equal to its
-// page's refresh, the coil warning exactly when due, the notebook and cover as navigated. A fault
-// message is closed with its OK button. The seed is printed; TIRAFON_SEED=<n> replays a run.
+// page's display texts for the state (or, after a fault, to what the fault leaves), the coil
+// warning with them, the notebook and cover as navigated. A fault message is closed with its OK
+// button. The seed is printed; TIRAFON_SEED=<n> replays a run.
 //
-// Controls are found by objectName, so pages that are not built yet are simply not operated.
+// Every page is shown once before the session, since a page's widgets are made when it is first shown.
 
 #include "support/PageInvariants.h"
 #include "canvas/FrequencyScale.h"
@@ -51,6 +52,7 @@ private:
     void perform(const WindowAction& action);
     QString check();
     QString checkPanels(int page, const Panels& panels, const std::function<std::vector<std::string>()>& expect);
+    CoilShown coilShown() const;
     QWidget* page(int index) const { return pages_->widget(index); }
 
     std::unique_ptr<MainWindow> window_;
@@ -60,8 +62,10 @@ private:
     std::vector<WindowAction> navigation_;
     std::vector<std::pair<QSlider*, const Slider*>> boundSliders_;
     int faultMessages_ = 0;
+    QString lastFaultText_;
     bool lastFaulted_ = false;
-    bool coilStale_ = false;
+    bool coilStale_ = false; // after a fault, until a refresh of the coil page runs through
+    CoilShown coilBefore_;   // at the action's start or its last refresh that ran through
     bool pageSwitched_ = false;
 };
 
@@ -74,6 +78,7 @@ void RandomWindowSessionTest::initTestCase()
     pages_ = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
     QVERIFY(pages_);
     collectActions();
+    OnCoilRefreshed(window_->Form().coil, [this] { coilBefore_ = coilShown(); });
 }
 
 void RandomWindowSessionTest::addPage(int index, const Controls& controls)
@@ -142,6 +147,7 @@ void RandomWindowSessionTest::collectActions()
 // Runs one action; a fault message it brings up is counted and closed with its OK button.
 void RandomWindowSessionTest::perform(const WindowAction& action)
 {
+    coilBefore_ = coilShown();
     pageSwitched_ = false;
     action.run();
     lastFaulted_ = false;
@@ -150,7 +156,7 @@ void RandomWindowSessionTest::perform(const WindowAction& action)
             continue;
         ++faultMessages_;
         lastFaulted_ = true;
-        coilStale_ = true; // only the coil's coupling can fault
+        lastFaultText_ = box->text();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -170,6 +176,19 @@ QString RandomWindowSessionTest::checkPanels(int index, const Panels& panels,
     return QString::fromStdString(Mismatch(pages_->widget(index)->objectName().toLatin1().constData(), panels, shown, expect));
 }
 
+// The coil panels' and warning's widgets where the page has them, else their models.
+CoilShown RandomWindowSessionTest::coilShown() const
+{
+    const CoilCalculator& c = window_->Form().coil;
+    auto* warning = page(TForm1::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1"));
+    CoilShown shown{{}, warning ? !warning->isHidden() : c.ErrPanel1.Visible()};
+    for (const auto& [name, model] : CoilPanels(c)) {
+        auto* label = page(TForm1::spule)->findChild<QLabel*>(QString::fromLatin1(name));
+        shown.panels.push_back(label ? label->text().toStdString() : model->Caption());
+    }
+    return shown;
+}
+
 QString RandomWindowSessionTest::check()
 {
     const TForm1& form = window_->Form();
@@ -187,31 +206,19 @@ QString RandomWindowSessionTest::check()
     if (pageSwitched_ && qobject_cast<QSlider*>(QApplication::focusWidget()))
         return QStringLiteral("a slider holds the focus after a page switch");
 
+    // Only the coil's coupling can fault; the page then keeps what the faulting handler left until a
+    // refresh runs to its end.
     const CoilCalculator& c = form.coil;
-    auto coil = [&c] { return ExpectedCoil(c); };
-    auto* warning = page(TForm1::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1"));
-    auto coilMismatch = [&]() -> QString {
-        if (QString e = checkPanels(TForm1::spule, CoilPanels(c), coil); !e.isEmpty())
-            return e;
-        if (warning->isHidden() == WarningDue(c))
-            return QStringLiteral("ErrPanel1 %1 at d/l = %2").arg(warning->isHidden() ? "hidden" : "shown").arg(c.Diam / c.Lng);
-        return {};
-    };
-    // After a fault the coil's panels show what is stored and the last inductance computed, until
-    // a refresh runs through.
-    if (coilStale_ && !lastFaulted_)
-        coilStale_ = !coilMismatch().isEmpty();
-    if (coilStale_) {
-        if (QString e = checkPanels(TForm1::spule, CoilPanels(c), [&c] { return ExpectedCoilAfterFault(c); });
+    if (!coilStale_ && !lastFaulted_)
+        if (QString e = checkPanels(TForm1::spule, CoilPanels(c), [&c] { return PanelTexts(CoilTextsOf(c)); });
             !e.isEmpty())
-            return QStringLiteral("after a fault: ") + e;
-    } else if (QString e = coilMismatch(); !e.isEmpty()) {
-        return e;
-    }
-    if (QString e = checkPanels(TForm1::drehko, VarCapPanels(v), [&v] { return ExpectedVarCap(v); }); !e.isEmpty())
+            return e;
+    if (std::string e = CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), lastFaulted_, coilStale_); !e.empty())
+        return QString::fromStdString(e);
+    if (QString e = checkPanels(TForm1::drehko, VarCapPanels(v), [&v] { return VarCapTextsOf(v); }); !e.isEmpty())
         return e;
     const ResonanceCalculator& r = form.resonance;
-    if (QString e = checkPanels(TForm1::schwingkreis, ResonancePanels(r), [&r] { return ExpectedResonance(r); });
+    if (QString e = checkPanels(TForm1::schwingkreis, ResonancePanels(r), [&r] { return ResonanceTextsOf(r); });
         !e.isEmpty())
         return e;
     if (r.Scale.MarkerX != FreqToX(r.SkF))
@@ -240,7 +247,8 @@ void RandomWindowSessionTest::thousandsOfUserEventsKeepEveryPanelTrueToTheState(
     };
 
     // The way to the division by 0 turns (see the model's session): 2 turns, smallest pitch, fixed
-    // length, largest pitch, then a length change.
+    // length, largest pitch, then a length change. The message names the fault, and a turns move
+    // (3 turns on 6 mm) mends the page.
     auto find = [this](const QString& name) { return window_->findChild<QWidget*>(name); };
     auto key = [&](const char* slider, Qt::Key k) {
         return WindowAction{QStringLiteral("%1 key").arg(QLatin1String(slider)), [&, slider, k] {
@@ -262,7 +270,12 @@ void RandomWindowSessionTest::thousandsOfUserEventsKeepEveryPanelTrueToTheState(
     QCOMPARE(window_->Form().coil.Anz, 0);
     run(key("LngTrack", Qt::Key_Right));
     QVERIFY2(faultMessages_ == 1, "the division by 0 turns brought up no fault message");
+    QVERIFY(lastFaultText_.contains(QStringLiteral("Division durch Null")));
     QCOMPARE(window_->Form().coil.Lng, 6.0);
+    QVERIFY2(check().isEmpty(), fail(0, check()));
+    run(key("AnzTrack", Qt::Key_Right));
+    QVERIFY2(check().isEmpty() && !coilStale_, fail(0, check()));
+    QCOMPARE(window_->Form().coil.AbstPanel.Caption(), "2,00  mm");
 
     for (int i = 1; i <= ActionsPerRun; ++i) {
         int p = pages_->currentIndex();

@@ -1,0 +1,170 @@
+// The guide inside the program: opened at the page's section, with its pictures from the
+// resources, in a modeless window that Escape closes, and not made before it is asked for.
+
+#include "view/HelpWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+
+#include <memory>
+
+#ifndef TIRAFON_SOURCE_DIR
+#error "TIRAFON_SOURCE_DIR is set by the build"
+#endif
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { window_.reset(); }
+
+    void opensAtPageSection_data();
+    void opensAtPageSection();
+    void oneWindowMovesToTheNextSection();
+    void picturesComeFromTheResources();
+    void modelessAndClosedByEscape();
+    void nothingMadeBeforeAsked();
+
+private:
+    QTextBrowser* open(GuideSection section)
+    {
+        ShowGuide(window_.get(), section);
+        QTextBrowser* browser = HelpWindow::Find(window_.get());
+        if (browser && !QTest::qWaitForWindowExposed(browser))
+            return nullptr;
+        return browser;
+    }
+    // The text block at the top of the visible part of the guide.
+    static QString firstShownBlock(QTextBrowser* browser) { return browser->cursorForPosition({8, 8}).block().text(); }
+
+    std::unique_ptr<QWidget> window_;
+};
+
+void HelpWindowTest::init()
+{
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName(QStringLiteral("Form1"));
+    window_->resize(400, 300);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void HelpWindowTest::opensAtPageSection_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("coil") << "spule" << "Induktivität von einlagigen Zylinderspulen";
+    QTest::newRow("resonance") << "schwingkreis" << "Resonanzfrequenz eines Schwingkreises";
+    QTest::newRow("variable capacitor") << "drehko" << "Einstellbereich von Drehkondensatoren";
+    QTest::newRow("formulas") << "formeln" << "Formeln";
+    QTest::newRow("start page: the top") << "eingang" << "tirafon – Kurzanleitung";
+    QTest::newRow("info page: the top") << "info" << "tirafon – Kurzanleitung";
+}
+
+// The section's heading is the first line shown and holds the text cursor, in a German-titled
+// window of its own, wide enough for the screenshots where the screen allows.
+void HelpWindowTest::opensAtPageSection()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    QTextBrowser* browser = open(GuideSectionOfPage(page));
+    QVERIFY(browser);
+    QVERIFY(browser->isWindow());
+    QCOMPARE(browser->windowTitle(), QStringLiteral("tirafon – Kurzanleitung"));
+    QCOMPARE(firstShownBlock(browser), heading);
+    QCOMPARE(browser->textCursor().block().text(), heading);
+    QVERIFY(browser->textCursor().block().blockFormat().headingLevel() > 0);
+    if (heading.startsWith(QStringLiteral("tirafon")))
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    const QSize room = browser->screen()->availableSize() * 9 / 10;
+    QVERIFY(browser->width() >= std::min(792, room.width()));
+    QVERIFY(browser->height() >= std::min(600, room.height()));
+}
+
+// F1 on another page while the guide is open moves the same window there.
+void HelpWindowTest::oneWindowMovesToTheNextSection()
+{
+    QPointer<QTextBrowser> first = open(GuideSection::Formulas);
+    QVERIFY(first);
+    QTextBrowser* second = open(GuideSection::Coil);
+    QCOMPARE(second, first.data());
+    QCOMPARE(firstShownBlock(second), QStringLiteral("Induktivität von einlagigen Zylinderspulen"));
+    QCOMPARE(window_->findChildren<QTextBrowser*>().size(), 1);
+}
+
+// The guide is the one of this build, and each of its pictures loads from the resources at the
+// screenshot's size.
+void HelpWindowTest::picturesComeFromTheResources()
+{
+    QTextBrowser* browser = open(GuideSection::Top);
+    QVERIFY(browser);
+    QFile source(QStringLiteral(TIRAFON_SOURCE_DIR "/docs/anleitung.md"));
+    QFile compiledIn(QStringLiteral(":/tirafon/anleitung/anleitung.md"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(compiledIn.open(QIODevice::ReadOnly));
+    QCOMPARE(compiledIn.readAll(), source.readAll());
+    QCOMPARE(browser->source().scheme(), QStringLiteral("qrc"));
+
+    QStringList pictures;
+    for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QString name = it.fragment().charFormat().toImageFormat().name();
+                pictures << name;
+                const QVariant data = browser->document()->resource(QTextDocument::ImageResource, QUrl(name));
+                // Once laid out, the document holds the decoded picture; before, the file's bytes.
+                const QImage image = data.canConvert<QPixmap>() ? data.value<QPixmap>().toImage()
+                                                                : QImage::fromData(data.toByteArray());
+                QVERIFY2(!image.isNull(), qPrintable(name + QStringLiteral(" does not load")));
+                QCOMPARE(image.size(), QSize(792, 533));
+            }
+    QCOMPARE(pictures, QStringList({"spule.png", "schwingkreis.png", "drehko.png"}));
+}
+
+// The main window stays usable while the guide is open; Escape closes the guide, and the next
+// request makes it anew.
+void HelpWindowTest::modelessAndClosedByEscape()
+{
+    auto* button = new QPushButton(QStringLiteral("x"), window_.get());
+    button->setObjectName(QStringLiteral("probe"));
+    button->show();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QPointer<QTextBrowser> browser = open(GuideSection::Resonance);
+    QVERIFY(browser);
+    QCOMPARE(browser->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+
+    browser->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QTRY_VERIFY(browser.isNull());
+    QVERIFY(window_->isVisible());
+    QVERIFY(open(GuideSection::Top));
+}
+
+// Until the guide is asked for, no help window and no text document exist.
+void HelpWindowTest::nothingMadeBeforeAsked()
+{
+    QVERIFY(!HelpWindow::Find(window_.get()));
+    QVERIFY(window_->findChildren<QTextDocument*>().isEmpty());
+    QVERIFY(open(GuideSection::Top));
+    QVERIFY(HelpWindow::Find(window_.get()));
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"

@@ -1,0 +1,109 @@
+#include "view/Colours.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Colours {
+
+namespace {
+
+// sRGB channel to linear light (WCAG 2 relative luminance).
+double linear(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The bevels of lowered panels and buttons, the same on every ground as on the desktop the layout
+// was drawn on: white light edge, grey shadow, dark grey outer shadow.
+const QColor bevelLight{0xFF, 0xFF, 0xFF};
+const QColor bevelMidlight{0xE3, 0xE3, 0xE3};
+const QColor bevelMid{0xA0, 0xA0, 0xA0};
+const QColor bevelDark{0xA0, 0xA0, 0xA0};
+const QColor bevelShadow{0x69, 0x69, 0x69};
+// Selected text in the note boxes: white on blue, 4.5 : 1 or more.
+const QColor selection{0x00, 0x66, 0xCC};
+const QColor link{0x00, 0x00, 0xCC};
+const QColor placeholder{0x76, 0x76, 0x76}; // the lightest grey that still reads on white
+const QColor toolTip{0xFF, 0xFF, 0xE1};
+
+QColor mix(const QColor& a, const QColor& b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+} // namespace
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextOn(const QColor& ground)
+{
+    const QColor black(Qt::black), white(Qt::white);
+    return Contrast(black, ground) >= Contrast(white, ground) ? black : white;
+}
+
+QPalette PaletteOn(const QColor& ground)
+{
+    const QColor text = TextOn(ground);
+    const QColor black(Qt::black), white(Qt::white);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        // Switched-off controls show their text faded towards the ground (no contrast is asked of them).
+        const bool off = group == QPalette::Disabled;
+        const QColor onGround = off ? mix(text, ground) : text;
+        const QColor onEntry = off ? mix(black, Entry) : black;
+        const auto set = [&](QPalette::ColorRole role, const QColor& colour) { palette.setColor(group, role, colour); };
+        set(QPalette::Window, ground);
+        set(QPalette::WindowText, onGround);
+        set(QPalette::Button, ground);
+        set(QPalette::ButtonText, onGround);
+        set(QPalette::Base, Entry);
+        set(QPalette::AlternateBase, Entry);
+        set(QPalette::Text, onEntry);
+        set(QPalette::PlaceholderText, placeholder);
+        set(QPalette::BrightText, white);
+        set(QPalette::Light, bevelLight);
+        set(QPalette::Midlight, bevelMidlight);
+        set(QPalette::Mid, bevelMid);
+        set(QPalette::Dark, bevelDark);
+        set(QPalette::Shadow, bevelShadow);
+        set(QPalette::Highlight, selection);
+        set(QPalette::HighlightedText, white);
+        set(QPalette::Link, link);
+        set(QPalette::LinkVisited, link);
+        set(QPalette::ToolTipBase, toolTip);
+        set(QPalette::ToolTipText, black);
+    }
+    return palette;
+}
+
+void Fill(QWidget* widget, const QColor& ground)
+{
+    widget->setPalette(PaletteOn(ground));
+    widget->setAutoFillBackground(true);
+}
+
+void MakeFlat(QAbstractButton* button, const QColor& ground)
+{
+    const auto rgb = [](const QColor& c) { return c.name(); };
+    button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; background: transparent; color: %1; }"
+                                         "QToolButton:hover { border-color: %2 %3 %3 %2; }"
+                                         "QToolButton:pressed, QToolButton:checked"
+                                         " { border-color: %3 %2 %2 %3; background: %4; color: %5; }"
+                                         // a sheet draws the whole button, so it draws the focus frame too
+                                         "QToolButton:focus { border: 1px solid %6; border-radius: 2px; }")
+                              .arg(rgb(TextOn(ground)), rgb(bevelLight), rgb(bevelDark), rgb(Face),
+                                   rgb(TextOn(Face)), rgb(selection)));
+}
+
+} // namespace Colours

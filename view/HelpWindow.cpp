@@ -1,0 +1,126 @@
+#include "view/HelpWindow.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The guide as compiled in (view/CMakeLists.txt); its pictures lie beside it, so the relative
+// links of the Markdown ("spule.png") resolve inside the resources.
+const QUrl guideSource{QStringLiteral("qrc:/tirafon/anleitung/anleitung.md")};
+
+constexpr const char* windowName = "HelpWindow";
+
+// The screenshots are 792 px wide, the size of the main window's client area: the text is as
+// wide as they are, so they show at their own size, and tall enough for a good part of a section.
+constexpr int pictureWidth = 792;
+constexpr int readingHeight = 680;
+
+QTextBrowser* makeHelpWindow(QWidget* window)
+{
+    auto* browser = new QTextBrowser(window);
+    browser->setObjectName(QString::fromLatin1(windowName));
+    // A window of its own, but owned by the main window: it closes with it and never keeps the
+    // program running alone.
+    browser->setWindowFlag(Qt::Window);
+    browser->setAttribute(Qt::WA_DeleteOnClose); // the parsed guide is freed when it is closed
+    browser->setWindowTitle(QStringLiteral("tirafon – Kurzanleitung"));
+    browser->setAccessibleName(QStringLiteral("Kurzanleitung"));
+    browser->setOpenExternalLinks(false);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser);
+    QObject::connect(escape, &QShortcut::activated, browser, &QWidget::close);
+
+    browser->setSource(guideSource, QTextDocument::MarkdownResource);
+
+    const int frame = 2 * browser->frameWidth();
+    const int margin = 2 * int(browser->document()->documentMargin());
+    QSize size(pictureWidth + margin + frame + browser->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2,
+               readingHeight);
+    if (const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    browser->resize(size);
+    return browser;
+}
+
+// Scrolls so that the section's heading is the first line shown, with the text cursor on it,
+// so keyboard reading starts there too. Needs the window's final width, hence after show().
+void scrollToSection(QTextBrowser* browser, GuideSection section)
+{
+    const QString heading = HelpWindow::Heading(section);
+    QTextBlock target = browser->document()->begin();
+    if (!heading.isEmpty())
+        for (QTextBlock b = target; b.isValid(); b = b.next())
+            if (b.blockFormat().headingLevel() > 0 && b.text() == heading) {
+                target = b;
+                break;
+            }
+    browser->setTextCursor(QTextCursor(target));
+    const QRectF place = browser->document()->documentLayout()->blockBoundingRect(target);
+    const qreal margin = browser->document()->documentMargin();
+    browser->verticalScrollBar()->setValue(std::max(0, int(place.top() - margin)));
+}
+
+} // namespace
+
+GuideSection GuideSectionOfPage(const QString& pageName)
+{
+    static const std::pair<const char*, GuideSection> pages[] = {
+        {"spule", GuideSection::Coil},
+        {"schwingkreis", GuideSection::Resonance},
+        {"drehko", GuideSection::VarCap},
+        {"formeln", GuideSection::Formulas},
+    };
+    for (const auto& [name, section] : pages)
+        if (pageName == QLatin1String(name))
+            return section;
+    return GuideSection::Top;
+}
+
+void ShowGuide(QWidget* window, GuideSection section)
+{
+    QTextBrowser* browser = HelpWindow::Find(window);
+    if (!browser)
+        browser = makeHelpWindow(window);
+    browser->show();
+    scrollToSection(browser, section);
+    browser->raise();
+    browser->activateWindow();
+}
+
+namespace HelpWindow {
+
+QString Heading(GuideSection section)
+{
+    switch (section) {
+    case GuideSection::Coil:
+        return QStringLiteral("Induktivität von einlagigen Zylinderspulen");
+    case GuideSection::Resonance:
+        return QStringLiteral("Resonanzfrequenz eines Schwingkreises");
+    case GuideSection::VarCap:
+        return QStringLiteral("Einstellbereich von Drehkondensatoren");
+    case GuideSection::Formulas:
+        return QStringLiteral("Formeln");
+    case GuideSection::Top:
+        break;
+    }
+    return {};
+}
+
+QTextBrowser* Find(QWidget* window)
+{
+    return window->findChild<QTextBrowser*>(QString::fromLatin1(windowName), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace HelpWindow
