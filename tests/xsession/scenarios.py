@@ -34,6 +34,7 @@ def open_page(s, button):
     x, y, _ = s.win.centre(nav)
     s.input.click(x, y)
     s.input.settle()
+    s.win.invalidate()
     return nav
 
 

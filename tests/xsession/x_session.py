@@ -198,6 +198,7 @@ class Window:
     def discover(self):
         """Finds every control there is now; pages not built yet have none."""
         self.controls = {}
+        self.fresh = True
 
         def walk(node, page):
             role = node.get_role()
@@ -253,10 +254,14 @@ class Window:
 
     def get(self, page, kind, name):
         node = self.controls.get((page, kind, name))
-        if node is None:
+        if node is None and not self.fresh:
             self.discover()
             node = self.controls.get((page, kind, name))
         return node
+
+    def invalidate(self):
+        """A page may have been built: look again when a control is missing."""
+        self.fresh = False
 
     @staticmethod
     def centre(node):
@@ -496,6 +501,7 @@ class Session:
             x, y, _ = self.win.centre(node)
             self.input.click(x, y)
         self.input.settle()
+        self.win.invalidate()
         if self.win.shown_page() != NAV_PAGE[name]:
             self.fail("%s opened %s" % (name, self.win.shown_page()))
         focus = self.win.focused()
@@ -654,6 +660,8 @@ class Session:
             self.log("click Spule")
             x, y, _ = self.win.centre(self.win.get(None, "latch", "Spule"))
             self.input.click(x, y)
+            self.input.settle()
+            self.win.invalidate()
             self.after("Spule")
         modes, methods = RADIOS["spule"][:2], RADIOS["spule"][2:]
         if self.rng.random() < 0.5:
