@@ -1,5 +1,7 @@
 #include "view/Colours.h"
 
+#include "view/FlatButtonStyle.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -22,13 +24,9 @@ double luminance(const QColor& c)
 
 // The bevels of lowered panels and buttons, the same on every ground as on the desktop the layout
 // was drawn on: white light edge, grey shadow, dark grey outer shadow.
-const QColor bevelLight{0xFF, 0xFF, 0xFF};
 const QColor bevelMidlight{0xE3, 0xE3, 0xE3};
 const QColor bevelMid{0xA0, 0xA0, 0xA0};
-const QColor bevelDark{0xA0, 0xA0, 0xA0};
 const QColor bevelShadow{0x69, 0x69, 0x69};
-// Selected text in the note boxes: white on blue, 4.5 : 1 or more.
-const QColor selection{0x00, 0x66, 0xCC};
 const QColor link{0x00, 0x00, 0xCC};
 const QColor placeholder{0x76, 0x76, 0x76}; // the lightest grey that still reads on white
 const QColor toolTip{0xFF, 0xFF, 0xE1};
@@ -72,12 +70,12 @@ QPalette PaletteOn(const QColor& ground)
         set(QPalette::Text, onEntry);
         set(QPalette::PlaceholderText, placeholder);
         set(QPalette::BrightText, white);
-        set(QPalette::Light, bevelLight);
+        set(QPalette::Light, BevelLight);
         set(QPalette::Midlight, bevelMidlight);
         set(QPalette::Mid, bevelMid);
-        set(QPalette::Dark, bevelDark);
+        set(QPalette::Dark, BevelDark);
         set(QPalette::Shadow, bevelShadow);
-        set(QPalette::Highlight, selection);
+        set(QPalette::Highlight, Selection);
         set(QPalette::HighlightedText, white);
         set(QPalette::Link, link);
         set(QPalette::LinkVisited, link);
@@ -95,15 +93,8 @@ void Fill(QWidget* widget, const QColor& ground)
 
 void MakeFlat(QAbstractButton* button, const QColor& ground)
 {
-    const auto rgb = [](const QColor& c) { return c.name(); };
-    button->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; background: transparent; color: %1; }"
-                                         "QToolButton:hover { border-color: %2 %3 %3 %2; }"
-                                         "QToolButton:pressed, QToolButton:checked"
-                                         " { border-color: %3 %2 %2 %3; background: %4; color: %5; }"
-                                         // a sheet draws the whole button, so it draws the focus frame too
-                                         "QToolButton:focus { border: 1px solid %6; border-radius: 2px; }")
-                              .arg(rgb(TextOn(ground)), rgb(bevelLight), rgb(bevelDark), rgb(Face),
-                                   rgb(TextOn(Face)), rgb(selection)));
+    button->setPalette(PaletteOn(ground)); // also while it is not yet inside its window
+    button->setStyle(FlatButtonStyle());
 }
 
 } // namespace Colours

@@ -44,10 +44,11 @@ QColor TextOn(const QColor& ground);
 QPalette PaletteOn(const QColor& ground);
 // Gives `widget` that palette and fills its background with the ground.
 void Fill(QWidget* widget, const QColor& ground);
-// A flat button on `ground`, drawn alike under every style: without edge, its caption in the
-// ground's text colour; raised while the mouse is over it; lowered on the face, with the face's
-// text, while it is held or latched; framed in the selection's blue while it has the keyboard
-// focus. Styles draw a latched button with colours of their own (a dark one draws it near-black),
-// which no palette reaches.
+// The bevels of lowered panels and buttons, the same on every ground as on the desktop the layout
+// was drawn on; selected text (white on blue, 4.5 : 1 or more) and the keyboard focus frame.
+inline const QColor BevelLight{0xFF, 0xFF, 0xFF};
+inline const QColor BevelDark{0xA0, 0xA0, 0xA0};
+inline const QColor Selection{0x00, 0x66, 0xCC};
+// A flat button on `ground`, drawn alike under every style (view/FlatButtonStyle).
 void MakeFlat(QAbstractButton* button, const QColor& ground);
 } // namespace Colours

@@ -13,7 +13,7 @@ public:
                             const QWidget* widget) const override
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
-        if ((control != CC_Slider && control != CC_ToolButton) || !(option->state & State_HasFocus))
+        if (control != CC_Slider || !(option->state & State_HasFocus))
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);

@@ -181,8 +181,7 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     // Tab reaches it, a click never focuses it: a click on a range button must leave the focus on
     // the slider it was on, whose handlers run only while it holds the focus. So it keeps NoFocus
     // and is marked a tab stop, which the window's Tab walks through (view/TabOrder).
-    MarkTabStop(widget);
-    widget->setStyle(FocusFrameStyle());
+    MarkTabStop(widget); // its flat look frames it while it has the focus
     PressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;
 }

@@ -1,0 +1,86 @@
+#include "view/FlatButtonStyle.h"
+
+#include "view/Colours.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+// Over Qt's own Fusion style, which draws captions and icons from the palette alone; only the
+// panel, the focus frame and the caption's colour are the window's.
+class FlatStyle : public QProxyStyle {
+public:
+    FlatStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const QRect r = option->rect.adjusted(0, 0, -1, -1);
+        switch (element) {
+        case PE_PanelButtonTool: {
+            // Raised while the mouse is over it; lowered on the face while held or latched.
+            const bool down = option->state & (State_Sunken | State_On);
+            painter->save();
+            if (down)
+                painter->fillRect(option->rect, Colours::Face);
+            painter->setPen(down ? Colours::BevelDark : Colours::BevelLight);
+            painter->drawLine(r.topLeft(), r.topRight());
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+            painter->setPen(down ? Colours::BevelLight : Colours::BevelDark);
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+            painter->drawLine(r.topRight(), r.bottomRight());
+            painter->restore();
+            return;
+        }
+        case PE_FrameFocusRect:
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(Colours::Selection, 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+            painter->restore();
+            return;
+        default:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        if (control != CC_ToolButton || !button)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // The focus frame goes round the whole button, where a keyboard user looks for it.
+        QStyleOptionToolButton look = *button;
+        const bool focused = look.state & State_HasFocus;
+        look.state &= ~State_HasFocus;
+        // The caption in the text of the ground it is drawn on.
+        const bool down = look.state & (State_Sunken | State_On);
+        const QColor text = Colours::TextOn(down ? Colours::Face : look.palette.color(QPalette::Window));
+        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText})
+            look.palette.setColor(QPalette::Active, role, text), look.palette.setColor(QPalette::Inactive, role, text);
+        QProxyStyle::drawComplexControl(control, &look, painter, widget);
+        if (focused) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(*option);
+            drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
+        }
+    }
+};
+
+} // namespace
+
+QStyle* FlatButtonStyle()
+{
+    static QStyle* style = [] {
+        auto* s = new FlatStyle;
+        s->setParent(qApp); // gone with the application
+        return s;
+    }();
+    return style;
+}
