@@ -1,6 +1,6 @@
 #include "view/Colours.h"
 
-#include "view/FlatButtonStyle.h"
+#include "view/ControlStyles.h"
 
 #include <QAbstractButton>
 #include <QWidget>

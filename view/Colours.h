@@ -49,6 +49,6 @@ void Fill(QWidget* widget, const QColor& ground);
 inline const QColor BevelLight{0xFF, 0xFF, 0xFF};
 inline const QColor BevelDark{0xA0, 0xA0, 0xA0};
 inline const QColor Selection{0x00, 0x66, 0xCC};
-// A flat button on `ground`, drawn alike under every style (view/FlatButtonStyle).
+// A flat button on `ground`, drawn alike under every style (view/ControlStyles).
 void MakeFlat(QAbstractButton* button, const QColor& ground);
 } // namespace Colours

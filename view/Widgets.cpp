@@ -4,7 +4,7 @@
 #include "view/Accessibility.h"
 #include "view/Binder.h"
 #include "view/Colours.h"
-#include "view/FocusFrameStyle.h"
+#include "view/ControlStyles.h"
 #include "view/HelpWindow.h"
 #include "view/SliderAccessible.h"
 #include "view/TabOrder.h"
@@ -39,7 +39,7 @@ QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at
     widget->setTickPosition(QSlider::NoTicks);
     // The wheel must focus the slider too: the handlers recompute only for a focused slider.
     widget->setFocusPolicy(Qt::WheelFocus);
-    widget->setStyle(FocusFrameStyle());
+    widget->setStyle(SliderStyle());
     widget->setAccessibleName(spoken);
     Binder::Bind(b, *slider.model, widget);
     return widget;

@@ -1,4 +1,4 @@
-#include "view/FlatButtonStyle.h"
+#include "view/ControlStyles.h"
 
 #include "view/Colours.h"
 
@@ -9,6 +9,24 @@
 #include <QStyleOption>
 
 namespace {
+
+// The desktop's style marks a slider's focus only by a tinted outline, and only after a Tab.
+class FrameStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_Slider || !(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
+        painter->restore();
+    }
+};
 
 // Over Qt's own Fusion style, which draws captions and icons from the palette alone; only the
 // panel, the focus frame and the caption's colour are the window's.
@@ -73,14 +91,19 @@ public:
     }
 };
 
-} // namespace
-
-QStyle* FlatButtonStyle()
+// One style object of each kind for the whole program, gone with the application.
+template <class Style>
+QStyle* shared()
 {
     static QStyle* style = [] {
-        auto* s = new FlatStyle;
-        s->setParent(qApp); // gone with the application
+        auto* s = new Style;
+        s->setParent(qApp);
         return s;
     }();
     return style;
 }
+
+} // namespace
+
+QStyle* SliderStyle() { return shared<FrameStyle>(); }
+QStyle* FlatButtonStyle() { return shared<FlatStyle>(); }
