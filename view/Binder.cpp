@@ -68,6 +68,16 @@ void Bind(Binding& b, GroupButton& model, QAbstractButton* widget)
     QObject::connect(widget, &QAbstractButton::clicked, widget, [&form = b.form, &model] {
         form.Deliver([&model] { model.Click(); });
     });
+    // A screen reader's "toggle" latches the button without a click. Looked at once the event is
+    // over (a click toggles first and is clicked after): a latch the model did not make is a click.
+    if (model.GroupIndex() != 0)
+        QObject::connect(
+            widget, &QAbstractButton::toggled, widget,
+            [&form = b.form, &model, widget] {
+                if (widget->isChecked() && !model.Down())
+                    form.Deliver([&model] { model.Click(); });
+            },
+            Qt::QueuedConnection);
 }
 
 void Bind(Binding& b, ChoiceGroup& model, QGroupBox* widget)

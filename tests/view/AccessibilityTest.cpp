@@ -81,6 +81,7 @@ private slots:
     void reactivationFocusesNoSlider();
     void altDigitsOpenPages();
     void focusedSliderLooksFocused();
+    void screenReaderToggleOpensThePage();
 
 private:
     QWidget* child(const char* name) { return window_->findChild<QWidget*>(QString::fromLatin1(name)); }
@@ -389,6 +390,25 @@ void AccessibilityTest::focusedSliderLooksFocused()
     QVERIFY(turns->hasFocus());
     const QImage focused = turns->grab().toImage();
     QVERIFY(focused != unfocused);
+}
+
+// A screen reader presses a navigation button with its "toggle" action, which latches the button
+// without a click: the page opens all the same, and a range button changes the range.
+void AccessibilityTest::screenReaderToggleOpensThePage()
+{
+    auto toggle = [this](const char* name) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(child(name));
+        QVERIFY(button && button->actionInterface());
+        QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    auto* pages = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
+    toggle("SpeedButton2");
+    QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
+    QVERIFY(window_->Form().SpeedButton2.Down());
+    toggle("sk10");
+    QTRY_COMPARE(qobject_cast<QLabel*>(child("skLPanel"))->text(), QStringLiteral("2,00  uH"));
+    QVERIFY(window_->Form().resonance.sk10.Down() && !window_->Form().resonance.sk1000.Down());
 }
 
 QTEST_MAIN(AccessibilityTest)
