@@ -94,7 +94,7 @@ void Fill(QWidget* widget, const QColor& ground)
 void MakeFlat(QAbstractButton* button, const QColor& ground)
 {
     button->setPalette(PaletteOn(ground)); // also while it is not yet inside its window
-    button->setStyle(FlatButtonStyle());
+    button->setStyle(FixedLookStyle());
 }
 
 } // namespace Colours

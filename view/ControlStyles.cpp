@@ -30,9 +30,9 @@ public:
 
 // Over Qt's own Fusion style, which draws captions and icons from the palette alone; only the
 // panel, the focus frame and the caption's colour are the window's.
-class FlatStyle : public QProxyStyle {
+class FixedLook : public QProxyStyle {
 public:
-    FlatStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    FixedLook() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -106,4 +106,4 @@ QStyle* shared()
 } // namespace
 
 QStyle* SliderStyle() { return shared<FrameStyle>(); }
-QStyle* FlatButtonStyle() { return shared<FlatStyle>(); }
+QStyle* FixedLookStyle() { return shared<FixedLook>(); }

@@ -7,9 +7,11 @@ class QStyle;
 // a frame.
 QStyle* SliderStyle();
 
-// Flat buttons (navigation, step and range buttons), alike under every desktop style, which would
-// draw a latched tool button in colours of its own (a dark one near-black) that no palette reaches:
-// without edge, the caption in the text that goes with the ground it sits on; raised while the
-// mouse is over it; lowered on the face, with the face's text, while held or latched; framed in the
-// selection's blue while it has the keyboard focus.
-QStyle* FlatButtonStyle();
+// Flat buttons (navigation, step and range buttons) and radio groups, alike under every desktop
+// style: a desktop style draws a latched tool button in colours of its own (a dark one near-black)
+// that no palette reaches, and gives radio groups margins and indicators that cut the layout's
+// longest item. Drawn over Qt's Fusion style from the palette alone. A flat button is without edge,
+// its caption in the text that goes with the ground it sits on; raised while the mouse is over it;
+// lowered on the face, with the face's text, while held or latched; framed in the selection's blue
+// while it has the keyboard focus.
+QStyle* FixedLookStyle();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
@@ -245,6 +246,11 @@ QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group,
     layout->setSpacing(0);
     box->setAccessibleName(spoken);
     Binder::Bind(b, *group.model, box);
+    // The group and its items keep the layout's sizes under any desktop style (wider margins or a
+    // larger indicator would cut the longest item): drawn like the flat buttons, from the palette.
+    box->setStyle(FixedLookStyle());
+    for (QRadioButton* item : box->findChildren<QRadioButton*>())
+        item->setStyle(FixedLookStyle());
     return box;
 }
 
