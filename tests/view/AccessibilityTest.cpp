@@ -1,9 +1,8 @@
 // The window as a screen reader and a keyboard user meet it: walked through Qt's accessibility
 // interfaces, and operated with Tab and the arrow keys only.
 
-#include "common/UStandard.h"
+#include "support/WindowDriver.h"
 #include "view/TabOrder.h"
-#include "view/MainWindow.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -17,7 +16,6 @@
 #include <QToolButton>
 
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -61,14 +59,13 @@ struct EventLog {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { SetDecimalSeparator("."); }
     void init();
-    void cleanup() { window_.reset(); }
+    void cleanup() { Close(); }
 
     void tableNames_data();
     void tableNames();
@@ -84,16 +81,12 @@ private slots:
     void screenReaderToggleOpensThePage();
 
 private:
-    QWidget* child(const char* name) { return window_->findChild<QWidget*>(QString::fromLatin1(name)); }
-    void open(const char* navigationButton);
     QStringList tabStops(int presses);
 
-    std::unique_ptr<MainWindow> window_;
 };
 
 void AccessibilityTest::initTestCase()
 {
-    SetDecimalSeparator(",");
     // The log takes the events in place of the platform: the window sends change events only
     // while a screen reader has switched accessibility on, which the offscreen platform never
     // does. Run under tests/support/screen-reader-session.sh (TIRAFON_SCREEN_READER set), the AT-SPI
@@ -105,25 +98,17 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::init()
 {
-    window_ = std::make_unique<MainWindow>();
-    window_->show();
-    window_->activateWindow(); // on X11 without a window manager nobody else does
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Open();
+    window->activateWindow(); // on X11 without a window manager nobody else does
+    QVERIFY(QTest::qWaitForWindowActive(window));
     EventLog::events.clear();
-}
-
-void AccessibilityTest::open(const char* navigationButton)
-{
-    auto* button = qobject_cast<QToolButton*>(child(navigationButton));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 QStringList AccessibilityTest::tabStops(int presses)
 {
     QStringList stops;
     for (int i = 0; i < presses; ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         stops << (focus ? focus->objectName() : QStringLiteral("<none>"));
     }
@@ -214,8 +199,8 @@ void AccessibilityTest::tableNames()
     QFETCH(QString, objectName);
     QFETCH(QString, name);
     if (!page.isEmpty())
-        open(qPrintable(page));
-    const auto found = Walk(window_.get());
+        click(qPrintable(page));
+    const auto found = Walk(window);
     const auto it = found.find(objectName);
     QVERIFY2(it != found.end(), qPrintable(objectName + QStringLiteral(" is not reached from the window")));
     QCOMPARE(it->second->text(QAccessible::Name), name);
@@ -227,9 +212,9 @@ void AccessibilityTest::tableNames()
 void AccessibilityTest::everyControlIsNamed()
 {
     for (const char* page : {"SpuleButton", "SpeedButton2", "SpeedButton3", "FormelButton", "InfoButton"})
-        open(page);
+        click(page);
     int checked = 0;
-    for (const auto& [objectName, iface] : Walk(window_.get())) {
+    for (const auto& [objectName, iface] : Walk(window)) {
         if (!MustBeNamed(iface->object()))
             continue;
         ++checked;
@@ -241,8 +226,8 @@ void AccessibilityTest::everyControlIsNamed()
 // A value panel reads "Induktivität" with its current text as value, and tells when it changes.
 void AccessibilityTest::valuePanelReadsItsText()
 {
-    open("SpuleButton");
-    QAccessibleInterface* induct = Walk(window_.get()).at(QStringLiteral("InduktPanel"));
+    click("SpuleButton");
+    QAccessibleInterface* induct = Walk(window).at(QStringLiteral("InduktPanel"));
     QCOMPARE(induct->role(), QAccessible::StaticText);
     QCOMPARE(Announced(induct), QStringList({QStringLiteral("Induktivität"), QStringLiteral("0,69  uH")}));
     QAccessibleTextInterface* text = induct->textInterface();
@@ -250,10 +235,10 @@ void AccessibilityTest::valuePanelReadsItsText()
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("0,69  uH"));
 
     EventLog::events.clear();
-    QTest::mouseClick(child("SpeedButton13"), Qt::LeftButton); // one turn more
+    QTest::mouseClick(find<QWidget>("SpeedButton13"), Qt::LeftButton); // one turn more
     QCOMPARE(Announced(induct), QStringList({QStringLiteral("Induktivität"), QStringLiteral("0,79  uH")}));
-    QObject* inductPanel = child("InduktPanel");
-    QObject* diamPanel = child("DiamPanel");
+    QObject* inductPanel = find<QWidget>("InduktPanel");
+    QObject* diamPanel = find<QWidget>("DiamPanel");
     const auto told = [](QObject* panel, QAccessible::Event type) {
         return EventLog::events.contains(qMakePair(panel, type));
     };
@@ -319,7 +304,7 @@ void AccessibilityTest::tabOrder()
 {
     QFETCH(QString, navigationButton);
     QFETCH(QStringList, stops);
-    open(qPrintable(navigationButton));
+    click(qPrintable(navigationButton));
     QVERIFY(!qobject_cast<QSlider*>(QApplication::focusWidget()));
     QStringList expected = stops;
     expected << stops.first();
@@ -331,25 +316,25 @@ void AccessibilityTest::tabOrder()
 void AccessibilityTest::tabThenArrowsDriveTheCoil()
 {
     QVERIFY(!qobject_cast<QSlider*>(QApplication::focusWidget())); // not after start-up either
-    open("SpuleButton");
+    click("SpuleButton");
     QCOMPARE(tabStops(1), QStringList{QStringLiteral("AnzTrack")});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(qobject_cast<QLabel*>(child("AnzPanel"))->text(), QStringLiteral("11"));
-    QCOMPARE(qobject_cast<QLabel*>(child("LngPanel"))->text(), QStringLiteral("11  mm"));
-    QCOMPARE(qobject_cast<QLabel*>(child("InduktPanel"))->text(), QStringLiteral("0,79  uH"));
+    QCOMPARE(qobject_cast<QLabel*>(find<QWidget>("AnzPanel"))->text(), QStringLiteral("11"));
+    QCOMPARE(qobject_cast<QLabel*>(find<QWidget>("LngPanel"))->text(), QStringLiteral("11  mm"));
+    QCOMPARE(qobject_cast<QLabel*>(find<QWidget>("InduktPanel"))->text(), QStringLiteral("0,79  uH"));
 }
 
 // Coming back to the window from another one, Qt refocuses the window's last focus, or else the
 // first focusable widget: never a slider the user did not choose.
 void AccessibilityTest::reactivationFocusesNoSlider()
 {
-    open("SpuleButton");
+    click("SpuleButton");
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     QVERIFY(!qobject_cast<QSlider*>(QApplication::focusWidget()));
     QCOMPARE(tabStops(1), QStringList{QStringLiteral("AnzTrack")});
 }
@@ -358,7 +343,7 @@ void AccessibilityTest::reactivationFocusesNoSlider()
 // a screen reader reads the key in the button's description.
 void AccessibilityTest::altDigitsOpenPages()
 {
-    auto* pages = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
+    auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("register"));
     const struct {
         Qt::Key key;
         const char* button;
@@ -368,11 +353,11 @@ void AccessibilityTest::altDigitsOpenPages()
                  {Qt::Key_1, "SpeedButton2", "schwingkreis", false}, {Qt::Key_2, "SpeedButton3", "drehko", false},
                  {Qt::Key_4, "FormelButton", "formeln", false}};
     for (const auto& c : cases) {
-        QTest::keyClick(window_.get(), c.key, Qt::AltModifier);
+        QTest::keyClick(window, c.key, Qt::AltModifier);
         QTRY_COMPARE(pages->currentWidget()->objectName(), QString::fromLatin1(c.page));
-        QVERIFY(qobject_cast<QToolButton*>(child(c.button))->isChecked());
-        QCOMPARE(child("Deckpanel")->isVisible(), c.covered);
-        QAccessibleInterface* button = Walk(window_.get()).at(QString::fromLatin1(c.button));
+        QVERIFY(qobject_cast<QToolButton*>(find<QWidget>(c.button))->isChecked());
+        QCOMPARE(find<QWidget>("Deckpanel")->isVisible(), c.covered);
+        QAccessibleInterface* button = Walk(window).at(QString::fromLatin1(c.button));
         QVERIFY(button->text(QAccessible::Description).endsWith(QKeySequence(Qt::ALT | c.key).toString() + ")"));
         // The switch takes the focus off the slider tabbed to on the page before.
         QVERIFY(!qobject_cast<QSlider*>(QApplication::focusWidget()));
@@ -383,8 +368,8 @@ void AccessibilityTest::altDigitsOpenPages()
 // A focused slider is drawn differently from the same slider without the focus.
 void AccessibilityTest::focusedSliderLooksFocused()
 {
-    open("SpuleButton");
-    auto* turns = qobject_cast<QSlider*>(child("AnzTrack"));
+    click("SpuleButton");
+    auto* turns = qobject_cast<QSlider*>(find<QWidget>("AnzTrack"));
     const QImage unfocused = turns->grab().toImage();
     turns->setFocus(Qt::MouseFocusReason); // a click shows it too, not only a Tab
     QVERIFY(turns->hasFocus());
@@ -397,18 +382,18 @@ void AccessibilityTest::focusedSliderLooksFocused()
 void AccessibilityTest::screenReaderToggleOpensThePage()
 {
     auto toggle = [this](const char* name) {
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(child(name));
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(find<QWidget>(name));
         QVERIFY(button && button->actionInterface());
         QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
-    auto* pages = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
+    auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("register"));
     toggle("SpeedButton2");
     QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
-    QVERIFY(window_->Form().SpeedButton2.Down());
+    QVERIFY(window->Form().SpeedButton2.Down());
     toggle("sk10");
-    QTRY_COMPARE(qobject_cast<QLabel*>(child("skLPanel"))->text(), QStringLiteral("2,00  uH"));
-    QVERIFY(window_->Form().resonance.sk10.Down() && !window_->Form().resonance.sk1000.Down());
+    QTRY_COMPARE(qobject_cast<QLabel*>(find<QWidget>("skLPanel"))->text(), QStringLiteral("2,00  uH"));
+    QVERIFY(window->Form().resonance.sk10.Down() && !window->Form().resonance.sk1000.Down());
 }
 
 QTEST_MAIN(AccessibilityTest)
