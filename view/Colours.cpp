@@ -3,6 +3,7 @@
 #include "view/ControlStyles.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QWidget>
 
 #include <cmath>
@@ -52,6 +53,11 @@ QColor TextOn(const QColor& ground)
 
 QPalette PaletteOn(const QColor& ground)
 {
+    // One palette per ground, shared by every widget on it (a palette is shared until changed;
+    // made anew each time, each of the window's widgets would hold its own sixty brushes).
+    static QHash<QRgb, QPalette> made;
+    if (const auto it = made.constFind(ground.rgb()); it != made.constEnd())
+        return *it;
     const QColor text = TextOn(ground);
     const QColor black(Qt::black), white(Qt::white);
     QPalette palette;
@@ -82,6 +88,7 @@ QPalette PaletteOn(const QColor& ground)
         set(QPalette::ToolTipBase, toolTip);
         set(QPalette::ToolTipText, black);
     }
+    made.insert(ground.rgb(), palette);
     return palette;
 }
 
