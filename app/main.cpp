@@ -1,5 +1,5 @@
 #include "view/MainWindow.h"
-#include "view/UserLocale.h"
+#include "view/bind/UserLocale.h"
 
 #include <QApplication>
 

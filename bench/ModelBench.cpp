@@ -3,7 +3,7 @@
 // alternates between two neighbouring positions, one key press each.
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "view/QtCanvas.h"
+#include "view/widgets/QtCanvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 #include "view/MainWindow.h"
 
-#include "view/Binder.h"
-#include "view/Colours.h"
-#include "view/HelpWindow.h"
-#include "view/Pages.h"
-#include "view/SvgPicture.h"
-#include "view/TabOrder.h"
-#include "view/Widgets.h"
+#include "view/bind/Binder.h"
+#include "view/style/Colours.h"
+#include "view/widgets/HelpWindow.h"
+#include "view/pages/Pages.h"
+#include "view/widgets/SvgPicture.h"
+#include "view/access/TabOrder.h"
+#include "view/widgets/Widgets.h"
 
 #include <QBoxLayout>
 #include <QClipboard>

@@ -4,20 +4,27 @@
 //   TForm1 (window/Form1.h)  the window model: every control model, all state, every handler.
 //   MainWindow               the frame (banner, navigation bar, notebook `register`, notes strip),
 //                            built at once; the six pages of the notebook start empty.
-//   view/*Page.cpp           one builder per page: one row per control makes the widget, binds it
-//                            to its model member (view/Binder) and names it for a screen reader.
-//                            A page is built the first time it is shown, from the state the model
-//                            already holds, so it shows what it would have shown had it been built
-//                            at start.
-//   view/WidgetFocus         the model's focus port: which slider's widget has the keyboard focus.
+//
+// The rooms of view/:
+//   pages/    one builder per page: one row per control makes the widget, binds it to its model
+//             member and names it for a screen reader. A page is built the first time it is
+//             shown, from the state the model already holds, so it shows what it would have shown
+//             had it been built at start.
+//   bind/     the binder that carries a widget's user event to its model and the model's texts
+//             back; the model's focus port (which slider's widget has the keyboard focus); the
+//             user's number format.
+//   widgets/  the widgets of our own: value panel, band scale, nomogram, pictures, help window,
+//             and the row builders the pages use.
+//   style/    colours, palettes and the shared styles of sliders and flat buttons.
+//   access/   what a screen reader and the keyboard reach: accessible interfaces, tab order.
 //
 // Start-up: the constructor builds the frame and runs FormCreate (defaults into the models); the
 // first show runs FormShow (latches, start page, every page's texts). A widget's user event reaches
 // the model once, through TForm1::Deliver, which also reports an arithmetic fault; the model's
 // changes come back to the widgets through the models' On…Shown hooks, with signals blocked.
 
-#include "view/Binding.h"
-#include "view/WidgetFocus.h"
+#include "view/bind/Binding.h"
+#include "view/bind/WidgetFocus.h"
 #include "window/Form1.h"
 
 #include <QWidget>

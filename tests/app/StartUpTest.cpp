@@ -7,7 +7,7 @@
 
 #include "support/ProcessGroup.h"
 #include "view/MainWindow.h"
-#include "view/UserLocale.h"
+#include "view/bind/UserLocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // interfaces, and operated with Tab and the arrow keys only.
 
 #include "support/WindowDriver.h"
-#include "view/TabOrder.h"
+#include "view/access/TabOrder.h"
 
 #include <QAccessible>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // pixels, never from a palette, so whatever a style draws on its own is measured too.
 
 #include "support/WindowDriver.h"
-#include "view/Colours.h"
+#include "view/style/Colours.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The guide inside the program: opened at the page's section, with its pictures from the
 // resources, in a modeless window that Escape closes, and not made before it is asked for.
 
-#include "view/HelpWindow.h"
+#include "view/widgets/HelpWindow.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,8 +5,8 @@
 
 #include "calculators/Coil.h"
 #include "view/MainWindow.h"
-#include "view/Nomogram.h"
-#include "view/SvgPicture.h"
+#include "view/widgets/Nomogram.h"
+#include "view/widgets/SvgPicture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

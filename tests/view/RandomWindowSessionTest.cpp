@@ -11,7 +11,7 @@
 #include "support/PageInvariants.h"
 #include "canvas/FrequencyScale.h"
 #include "view/MainWindow.h"
-#include "view/UserLocale.h"
+#include "view/bind/UserLocale.h"
 
 #include <QAbstractButton>
 #include <QLabel>

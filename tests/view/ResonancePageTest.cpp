@@ -7,7 +7,7 @@
 #include "support/PixelRuns.h"
 #include "support/WindowDriver.h"
 #include "view/MainWindow.h"
-#include "view/ScalePaintBox.h"
+#include "view/widgets/ScalePaintBox.h"
 
 #include <QAbstractButton>
 #include <QFrame>

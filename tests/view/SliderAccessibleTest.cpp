@@ -1,7 +1,7 @@
 // A slider that speaks its row's value panel: what Qt's accessibility interfaces give a screen
 // reader for it, on a small row of a slider and its panel.
 
-#include "view/SliderAccessible.h"
+#include "view/access/SliderAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

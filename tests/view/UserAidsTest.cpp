@@ -3,7 +3,7 @@
 // their panel's value, and the inductance's accuracy.
 
 #include "support/WindowDriver.h"
-#include "view/HelpWindow.h"
+#include "view/widgets/HelpWindow.h"
 
 #include <QAccessible>
 #include <QAction>

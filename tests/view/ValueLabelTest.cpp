@@ -5,7 +5,7 @@
 // pixels drawn: nothing of the text may touch the panel's inner edge.
 
 #include "support/WindowDriver.h"
-#include "view/ValueLabel.h"
+#include "view/widgets/ValueLabel.h"
 
 #include <QAccessible>
 #include <QImage>

@@ -5,7 +5,7 @@
 // Drawing at other times (the marker follows every change, also on a hidden page) marks only the
 // changed part of the box for repainting, so a marker move does not redraw the labels.
 
-#include "view/QtCanvas.h"
+#include "view/widgets/QtCanvas.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // model and give it the name a screen reader says. So a page reads like its layout table, one row
 // per control, and a control's objectName is written once: it is its model member's name.
 
-#include "view/Colours.h"
+#include "view/style/Colours.h"
 
 #include <QColor>
 #include <QFont>

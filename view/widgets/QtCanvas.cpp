@@ -1,7 +1,7 @@
-#include "view/QtCanvas.h"
+#include "view/widgets/QtCanvas.h"
 
-#include "view/Colours.h"
-#include "view/Widgets.h"
+#include "view/style/Colours.h"
+#include "view/widgets/Widgets.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,12 +1,12 @@
 // Page 0 "spule": inductance of single-layer cylindrical coils.
 
-#include "view/Pages.h"
+#include "view/pages/Pages.h"
 
 #include "common/UStandard.h"
 
-#include "view/Binding.h"
-#include "view/Colours.h"
-#include "view/Widgets.h"
+#include "view/bind/Binding.h"
+#include "view/style/Colours.h"
+#include "view/widgets/Widgets.h"
 #include "window/Form1.h"
 
 #include <QFrame>

@@ -1,11 +1,11 @@
 // Page 1 "schwingkreis": resonant frequency of an LC circuit, with the band scale.
 
-#include "view/Pages.h"
+#include "view/pages/Pages.h"
 
-#include "view/Binding.h"
-#include "view/Colours.h"
-#include "view/ScalePaintBox.h"
-#include "view/Widgets.h"
+#include "view/bind/Binding.h"
+#include "view/style/Colours.h"
+#include "view/widgets/ScalePaintBox.h"
+#include "view/widgets/Widgets.h"
 #include "window/Form1.h"
 
 #include <QBoxLayout>

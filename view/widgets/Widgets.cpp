@@ -1,15 +1,15 @@
-#include "view/Widgets.h"
+#include "view/widgets/Widgets.h"
 
 #include "model/Controls.h"
-#include "view/Accessibility.h"
-#include "view/Binder.h"
-#include "view/Colours.h"
-#include "view/ControlStyles.h"
-#include "view/HelpWindow.h"
-#include "view/SliderAccessible.h"
-#include "view/TabOrder.h"
-#include "view/SvgPicture.h"
-#include "view/ValueLabel.h"
+#include "view/access/Accessibility.h"
+#include "view/bind/Binder.h"
+#include "view/style/Colours.h"
+#include "view/style/ControlStyles.h"
+#include "view/widgets/HelpWindow.h"
+#include "view/access/SliderAccessible.h"
+#include "view/access/TabOrder.h"
+#include "view/widgets/SvgPicture.h"
+#include "view/widgets/ValueLabel.h"
 
 #include <QAction>
 #include <QApplication>

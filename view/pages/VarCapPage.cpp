@@ -1,10 +1,10 @@
 // Page 2 "drehko": tuning range of a variable capacitor with C1 in series and C2 across the pair.
 
-#include "view/Pages.h"
+#include "view/pages/Pages.h"
 
-#include "view/Binding.h"
-#include "view/Colours.h"
-#include "view/Widgets.h"
+#include "view/bind/Binding.h"
+#include "view/style/Colours.h"
+#include "view/widgets/Widgets.h"
 #include "window/Form1.h"
 
 #include <QFrame>

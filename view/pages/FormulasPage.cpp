@@ -1,11 +1,11 @@
 // Page 4 "formeln": the formulas the calculators use, with their pictures and the nomogram.
 
-#include "view/Pages.h"
+#include "view/pages/Pages.h"
 
-#include "view/Colours.h"
+#include "view/style/Colours.h"
 
-#include "view/Nomogram.h"
-#include "view/Widgets.h"
+#include "view/widgets/Nomogram.h"
+#include "view/widgets/Widgets.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "view/Colours.h"
+#include "view/style/Colours.h"
 
-#include "view/ControlStyles.h"
+#include "view/style/ControlStyles.h"
 
 #include <QAbstractButton>
 #include <QHash>

@@ -3,7 +3,7 @@
 // interpolation the coil calculator uses, so the picture and the arithmetic cannot disagree.
 // Painted with QPainter at the screen's resolution, so it is sharp at any scale.
 
-#include "view/Colours.h"
+#include "view/style/Colours.h"
 
 #include <QWidget>
 

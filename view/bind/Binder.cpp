@@ -1,10 +1,10 @@
-#include "view/Binder.h"
+#include "view/bind/Binder.h"
 
 #include "model/Controls.h"
 #include "window/Form1.h"
-#include "view/Accessibility.h"
-#include "view/Binding.h"
-#include "view/WidgetFocus.h"
+#include "view/access/Accessibility.h"
+#include "view/bind/Binding.h"
+#include "view/bind/WidgetFocus.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

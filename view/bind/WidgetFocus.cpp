@@ -1,4 +1,4 @@
-#include "view/WidgetFocus.h"
+#include "view/bind/WidgetFocus.h"
 
 #include <QApplication>
 #include <QSlider>

@@ -1,4 +1,4 @@
-#include "view/TabOrder.h"
+#include "view/access/TabOrder.h"
 
 #include <QGroupBox>
 #include <QRect>

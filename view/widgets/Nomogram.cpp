@@ -1,7 +1,7 @@
-#include "view/Nomogram.h"
+#include "view/widgets/Nomogram.h"
 
 #include "calculators/Coil.h"
-#include "view/Widgets.h"
+#include "view/widgets/Widgets.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 // Page 5 "info": the program's name and version, its owners and licence, and where its guide is.
 
-#include "view/Pages.h"
+#include "view/pages/Pages.h"
 
-#include "view/Colours.h"
+#include "view/style/Colours.h"
 
-#include "view/Widgets.h"
+#include "view/widgets/Widgets.h"
 
 #include <QLabel>
 #include <QWidget>

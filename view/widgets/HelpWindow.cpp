@@ -1,4 +1,4 @@
-#include "view/HelpWindow.h"
+#include "view/widgets/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

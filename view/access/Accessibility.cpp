@@ -1,6 +1,6 @@
-#include "view/Accessibility.h"
+#include "view/access/Accessibility.h"
 
-#include "view/SliderAccessible.h"
+#include "view/access/SliderAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "view/ValueLabel.h"
+#include "view/widgets/ValueLabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>

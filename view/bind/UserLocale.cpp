@@ -1,4 +1,4 @@
-#include "view/UserLocale.h"
+#include "view/bind/UserLocale.h"
 
 #include "common/UStandard.h"
 

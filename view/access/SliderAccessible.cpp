@@ -1,4 +1,4 @@
-#include "view/SliderAccessible.h"
+#include "view/access/SliderAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

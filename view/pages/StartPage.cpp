@@ -1,10 +1,10 @@
 // Page 3 "eingang": the start page, shown at launch.
 
-#include "view/Pages.h"
+#include "view/pages/Pages.h"
 
-#include "view/Colours.h"
+#include "view/style/Colours.h"
 
-#include "view/Widgets.h"
+#include "view/widgets/Widgets.h"
 
 #include <QWidget>
 

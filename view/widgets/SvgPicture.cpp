@@ -1,4 +1,4 @@
-#include "view/SvgPicture.h"
+#include "view/widgets/SvgPicture.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

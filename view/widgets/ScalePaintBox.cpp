@@ -1,4 +1,4 @@
-#include "view/ScalePaintBox.h"
+#include "view/widgets/ScalePaintBox.h"
 
 #include <QPaintEvent>
 #include <QPainter>
