@@ -28,14 +28,17 @@ QString readAll(const QString& path)
 // The size of the last buffer the program's client made, from the protocol log; empty: none yet.
 QSize programBuffer(const QString& log)
 {
+    // A request line reads "client 0x… rq …" (weston 10) or "client 0x… (PID n) rq …" (weston 14).
+    const QString request = QStringLiteral(R"(client %1(?: \(PID \d+\))? rq )");
     // the client that titled its window "  TIRAFON"
     const QRegularExpressionMatch titled =
-        QRegularExpression(QStringLiteral(R"(client (0x[0-9a-f]+) rq xdg_toplevel@\d+\.set_title\("  TIRAFON"\))"))
+        QRegularExpression(request.arg(QStringLiteral("(0x[0-9a-f]+)")) +
+                           QStringLiteral(R"(xdg_toplevel@\d+\.set_title\("  TIRAFON"\))"))
             .match(log);
     if (!titled.hasMatch())
         return {};
-    QRegularExpression buffer(QStringLiteral(R"(client %1 rq wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)")
-                                  .arg(titled.captured(1)));
+    QRegularExpression buffer(request.arg(titled.captured(1)) +
+                              QStringLiteral(R"(wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)"));
     QSize size;
     for (auto it = buffer.globalMatch(log); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

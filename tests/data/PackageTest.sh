@@ -36,7 +36,7 @@ deb=$work/tirafon_${version}_$arch.deb
 
 # The .changes names the .dsc, the .deb and the debug package: lintian checks them all. Infos and
 # pedantic tags are shown (the README lists those that stay); an error or a warning fails.
-tags=$(lintian --pedantic --info --display-experimental "$changes" 2>&1 | grep -v 'running with root privileges' || true)
+tags=$(lintian --pedantic -I -E --display-experimental "$changes" 2>&1 | grep -v 'running with root privileges' || true)
 [ -n "$tags" ] && echo "$tags"
 grep -Eq '^[EW]:' <<<"$tags" && fail "lintian reports errors or warnings"
 
@@ -47,9 +47,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = electronics ] || fail "section"
 depends=$(field Depends)
 echo "Depends: $depends"
-# The linked Qt libraries, and what Qt loads without linking it: the SVG plugins (libqt6svg6),
-# the Wayland platform plugin and the fonts of the layout.
-for p in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-wayland fonts-liberation fonts-dejavu-core; do
+# The linked Qt libraries (libqt6core6 is libqt6core6t64 since Debian 13's 64-bit time_t), and
+# what Qt loads without linking it: the SVG plugins (their own package since Debian 13, in
+# libqt6svg6 before), the Wayland platform plugin and the fonts of the layout.
+for p in libc6 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 'qt6-svg-plugins \| libqt6svg6 \(<< 6\.7\.2-5~\)' \
+         qt6-wayland fonts-liberation fonts-dejavu-core; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
 
@@ -59,7 +61,8 @@ expected=$(printf '%s\n' ./usr/bin/tirafon \
     ./usr/share/icons/hicolor/scalable/apps/org.example.tirafon.svg \
     ./usr/share/metainfo/org.example.tirafon.metainfo.xml \
     ./usr/share/man/man1/tirafon.1.gz ./usr/share/man/de/man1/tirafon.1.gz \
-    ./usr/share/doc/tirafon/{anleitung.md,spule.png,schwingkreis.png,drehko.png,changelog.gz,copyright} | sort)
+    ./usr/share/doc/tirafon/{anleitung.md,spule.png,schwingkreis.png,drehko.png,changelog.gz,copyright} \
+    ./usr/share/lintian/overrides/tirafon | sort)
 [ "$files" = "$expected" ] || fail "package files:"$'\n'"$files"
 
 # The program as built in the package tree, and as the package installs it.

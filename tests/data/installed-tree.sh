@@ -11,6 +11,17 @@ check_no_search_path() {
     [ -z "$paths" ] || fail "$binary carries a library search path:"$'\n'"$paths"
 }
 
+# appstream_ok ARG…: appstreamcli ARG… reports no error and no warning but one: tirafon has no home
+# page to name, and AppStream 1.0 (Debian 13) warns url-homepage-missing for that where 0.16
+# (Debian 12) says nothing; an address that does not resolve would be a fault of its own.
+appstream_ok() {
+    local report status=0 faults
+    report=$(appstreamcli "$@" 2>&1) || status=$?
+    echo "$report"
+    faults=$(grep -E '^ *[EW]:' <<<"$report" | grep -v ': url-homepage-missing$' || true)
+    [ -z "$faults" ] && { [ "$status" = 0 ] || grep -q ': url-homepage-missing$' <<<"$report"; }
+}
+
 # check_installed_tree ROOT PREFIX: the installation under PREFIX, unpacked below ROOT.
 check_installed_tree() {
     local root=$1 prefix=$2
@@ -29,11 +40,9 @@ check_installed_tree() {
     [ -n "$report" ] && echo "$report"
     grep -Eq ': (error|warning):' <<<"$report" && fail "desktop-file-validate warns"
     # appstreamcli passes with warnings; only infos may stay (listed in the README).
-    report=$(appstreamcli validate --pedantic --no-net "$meta" 2>&1) || { echo "$report"; fail "appstreamcli validate"; }
-    echo "$report"
-    grep -Eq '^[EW]:' <<<"$report" && fail "appstreamcli validate warns"
+    appstream_ok validate --pedantic --no-net "$meta" || fail "appstreamcli validate"
     # The whole tree: the launchable desktop entry must be there under the id the metainfo names.
-    appstreamcli validate-tree --no-net "$top" || fail "appstreamcli validate-tree"
+    appstream_ok validate-tree --no-net "$top" || fail "appstreamcli validate-tree"
 
     # One id names the entry, the description, the icon, and the program's desktop file name
     # (which Wayland compositors match against the entry to find the icon).
@@ -52,6 +61,12 @@ check_installed_tree() {
     address=$(grep -Eo 'file://.*anleitung\.md$' <<<"$texts") || fail "no guide address in the program"
     echo "guide address: $address"
     [ -s "$root${address#file://}" ] || fail "the guide address names a file that is not installed"
+
+    # The info page names the licence text by the name it is installed under, beside the guide.
+    local licence
+    licence=$(sed -n 's/.*MIT-Lizenz (siehe \([^)]*\))$/\1/p' <<<"$texts") || true
+    [ -n "$licence" ] || fail "the info page names no licence text"
+    [ -s "$top/share/doc/tirafon/$licence" ] || fail "the info page names $licence, which is not installed"
 
     # The manual pages, German and English, read without a warning and name the same guide.
     local page out

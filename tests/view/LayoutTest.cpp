@@ -335,7 +335,7 @@ void infoRows(std::vector<Expect>& rows)
     addPage(rows, p, "info");
     rows.push_back(label(p, "Label12", "info", {36, 24}, "tirafon 0.1", arial24Bold, QColor(0x82, 0x82, 0x82)));
     rows.push_back(label(p, "Label48", "info", {172, 36},
-                         "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe LICENSE)"));
+                         "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
     rows.push_back(label(p, "Label41", "info", {36, 308},
                          "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:", arial13));
     rows.push_back(label(p, "Label42", "info", {36, 332}, TIRAFON_GUIDE_URL, arial13Bold));

@@ -19,13 +19,16 @@ using namespace Widgets;
 #ifndef TIRAFON_GUIDE_URL
 #error "TIRAFON_GUIDE_URL is set by the build"
 #endif
+#ifndef TIRAFON_LICENSE_FILE
+#error "TIRAFON_LICENSE_FILE is set by the build"
+#endif
 
 void BuildInfoPage(Binding&, QWidget* page)
 {
     MakeLabel(page, "Label12", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
               Colours::Version);
     MakeLabel(page, "Label48", {172, 36},
-              QStringLiteral("© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe LICENSE)"));
+              QStringLiteral("© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
     MakeLabel(page, "Label41", {36, 308},
               QStringLiteral("Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"),
               Font(Family::Arial, 13));
