@@ -2,11 +2,22 @@
 # Remakes the pictures in view/resources/ that have an editable source in view/resources/source/:
 # the source keeps its letters as <text>, the compiled-in copy has them as outlines (<path>), so
 # no font is matched, opened or hinted for a picture. The tool is outline_svg (tools/outline_svg.cpp,
-# Qt SVG's own text layout), built in the dev preset; it needs the fonts the sources name
-# (fonts-liberation). Run it after editing a source and commit both files.
+# Qt SVG's own text layout), built in the dev preset. Run it after editing a source and commit
+# both files.
+# The outlines are those of the fonts the sources name, as Debian 12 has them: Liberation 1.07
+# (fonts-liberation) and DejaVu 2.37 (fonts-dejavu-core, for the superscripts Liberation lacks).
+# Debian 13 has Liberation 2, whose letters differ, and a font Qt falls back to would be whatever
+# the machine has; so the script makes them only where exactly those fonts are installed.
 # Usage: tools/outline-svg.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for font in fonts-liberation=1:1.07 fonts-dejavu-core=2.37; do
+    have=$(dpkg-query -W -f='${Version}' "${font%%=*}" 2>/dev/null || true)
+    if [[ "$have" != "${font#*=}"* ]]; then
+        echo "tools/outline-svg.sh draws with ${font%%=*} ${font#*=} (Debian 12); this machine has ${have:-none}" >&2
+        exit 1
+    fi
+done
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target outline_svg >/dev/null
