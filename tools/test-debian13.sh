@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds tirafon and runs its whole test suite on Debian 13 "trixie", inside a root made with
-# debootstrap, from any Debian (or Debian-based) machine. Run as root (or it runs itself with sudo).
+# debootstrap, from a Debian machine. Run as root (or it runs itself with sudo).
 # The root is kept in TIRAFON_DEBIAN13_ROOT (default ~/.cache/tirafon/debian13), so later runs
 # reuse it and its build; delete that folder to start afresh.
 # Usage: tools/test-debian13.sh [command to run in the tree instead of tools/test.sh …]
@@ -34,14 +34,24 @@ mirror() {
     echo "$uri"
 }
 
+# One run at a time in a root: a second would mount over the first's and unmount it at its end.
+mkdir -p "$(dirname "$root")"
+exec 9>"$root.lock"
+flock -n 9 || { echo "another tools/test-debian13.sh is using $root" >&2; exit 1; }
 mounts=()
 unmount_all() {
-    local i
+    local i p here
+    # what the run left running in the root (a test's server, say) first, or its mounts stay busy
+    here=$(realpath "$root")
+    for p in /proc/[0-9]*; do
+        if [ "$(readlink "$p/root" 2>/dev/null)" = "$here" ]; then kill -9 "${p#/proc/}" 2>/dev/null || true; fi
+    done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount -l "${mounts[i]}" 2>/dev/null || true
     done
 }
 trap unmount_all EXIT
+trap 'exit 130' INT TERM HUP # so that the EXIT trap runs on these too
 mount_in_root() { # type-or-bind source target [options]
     mkdir -p "$root$3"
     if [ "$1" = bind ]; then mount --bind "$2" "$root$3"; else mount -t "$1" ${4:+-o "$4"} "$2" "$root$3"; fi
