@@ -6,18 +6,14 @@
 # Usage: tools/test-debian13.sh [command to run in the tree instead of tools/test.sh …]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-src=$PWD
+. tools/root.sh
 root=${TIRAFON_DEBIAN13_ROOT:-${HOME}/.cache/tirafon/debian13}
 suite=trixie
-
-if [ "$(id -u)" != 0 ]; then
-    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        exec sudo --preserve-env=CI,TIRAFON_DEBIAN13_ROOT TIRAFON_DEBIAN13_ROOT="$root" "$0" "$@"
-    fi
-    echo "tools/test-debian13.sh makes a Debian 13 root and mounts file systems into it: run it as root," \
-         "e.g. su -c '$(realpath "$0")'" >&2
-    exit 1
-fi
+case $(realpath -m "$root") in
+    / | /usr | /home | "$(realpath -m ~)") echo "TIRAFON_DEBIAN13_ROOT=$root: not a folder of its own" >&2; exit 1 ;;
+esac
+as_root "tools/test-debian13.sh makes a Debian 13 root and mounts file systems into it" \
+    "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") $*" -- env TIRAFON_DEBIAN13_ROOT="$root" "$0" "$@"
 
 # The mirror this machine already installs from: the first URI of a Debian archive (not the
 # security one) in its apt sources, in either format.
