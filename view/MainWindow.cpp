@@ -64,10 +64,6 @@ const NavigationButton navigationButtons[] = {
     {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
 
-// In index order of the notebook.
-void (*const pageBuilders[])(Binding&, QWidget*) = {BuildCoilPage,  BuildResonancePage, BuildVarCapPage,
-                                                     BuildStartPage, BuildFormulasPage,  BuildInfoPage};
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
@@ -207,15 +203,11 @@ void MainWindow::addShortcuts()
 {
     // F1: the guide inside the program, at the section of the page shown.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { ShowGuide(this, GuideSectionOfPage(pages_->currentWidget()->objectName())); });
+            [this] { ShowGuide(this, PageTable[form_.Register.PageIndex()].guide); });
     // Ctrl+C: the calculator page's inputs and results as one line. A note box with the focus takes
     // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
-        const std::string line = pages_->currentIndex() == 0   ? form_.coil.CopyLine()
-                                 : pages_->currentIndex() == 1 ? form_.resonance.CopyLine()
-                                 : pages_->currentIndex() == 2 ? form_.varcap.CopyLine()
-                                                               : std::string();
-        if (!line.empty())
+        if (const std::string line = form_.CopyLine(); !line.empty())
             QGuiApplication::clipboard()->setText(QString::fromStdString(line));
     });
 }
@@ -225,8 +217,7 @@ void MainWindow::buildPage(int index)
     if (built_[index])
         return;
     built_[index] = true;
-    QWidget* page = pages_->widget(index);
-    pageBuilders[index](binding_, page);
+    PageTable[index].build(binding_, pages_->widget(index));
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
