@@ -38,6 +38,8 @@ private slots:
     void picturesComeFromTheResources();
     void modelessAndClosedByEscape();
     void nothingMadeBeforeAsked();
+    void minimisedComesBack();
+    void resizeKeepsTheReadingPlace();
 
 private:
     QTextBrowser* open(GuideSection section)
@@ -165,6 +167,37 @@ void HelpWindowTest::nothingMadeBeforeAsked()
     QVERIFY(window_->findChildren<QTextDocument*>().isEmpty());
     QVERIFY(open(GuideSection::Top));
     QVERIFY(HelpWindow::Find(window_.get()));
+}
+
+// A minimised guide asked for again is shown, in front and with the focus, at the new section.
+void HelpWindowTest::minimisedComesBack()
+{
+    QTextBrowser* browser = open(GuideSection::Top);
+    QVERIFY(browser);
+    browser->showMinimized();
+    QTRY_VERIFY(browser->isMinimized());
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    QCOMPARE(open(GuideSection::VarCap), browser);
+    QVERIFY(!browser->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    QCOMPARE(firstShownBlock(browser), QStringLiteral("Einstellbereich von Drehkondensatoren"));
+}
+
+// Narrower and wider again, the text flows into other lines; the line at the top stays there.
+void HelpWindowTest::resizeKeepsTheReadingPlace()
+{
+    QTextBrowser* browser = open(GuideSection::Resonance);
+    QVERIFY(browser);
+    const QString heading = QStringLiteral("Resonanzfrequenz eines Schwingkreises");
+    QCOMPARE(firstShownBlock(browser), heading);
+    for (int width : {420, 300, 900, browser->width()}) {
+        browser->resize(width, browser->height());
+        QCOMPARE(firstShownBlock(browser), heading);
+        QTest::qWait(20); // a lazily laid out rest of the document must not move it either
+        QCOMPARE(firstShownBlock(browser), heading);
+    }
 }
 
 QTEST_MAIN(HelpWindowTest)
