@@ -202,14 +202,18 @@ QWidget* MainWindow::buildNotes()
 void MainWindow::addShortcuts()
 {
     // F1: the guide inside the program, at the section of the page shown.
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { ShowGuide(this, PageTable[form_.Register.PageIndex()].guide); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::showGuide);
     // Ctrl+C: the calculator page's inputs and results as one line. A note box with the focus takes
     // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
         if (const std::string line = form_.CopyLine(); !line.empty())
             QGuiApplication::clipboard()->setText(QString::fromStdString(line));
     });
+}
+
+void MainWindow::showGuide()
+{
+    ShowGuide(this, PageTable[form_.Register.PageIndex()].guide);
 }
 
 void MainWindow::buildPage(int index)
@@ -272,5 +276,11 @@ void MainWindow::reportFault(const QString& message)
     box->setObjectName(QStringLiteral("FaultMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
+    // The message blocks the window's own keys, so it offers the two a user still expects: F1, the
+    // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
+    // message boxes copy theirs.
+    connect(new QShortcut(QKeySequence::HelpContents, box), &QShortcut::activated, this, &MainWindow::showGuide);
+    connect(new QShortcut(QKeySequence::Copy, box), &QShortcut::activated, box,
+            [box] { QGuiApplication::clipboard()->setText(box->text()); });
     box->open();
 }

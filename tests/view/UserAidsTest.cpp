@@ -3,6 +3,7 @@
 // their panel's value, and the inductance's accuracy.
 
 #include "support/WindowDriver.h"
+#include "common/Arithmetic.h"
 #include "view/widgets/HelpWindow.h"
 
 #include <QAccessible>
@@ -12,6 +13,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -34,6 +37,7 @@ private slots:
     void rangeButtonsByKeyboard();
     void slidersSpeakTheirPanels();
     void inductanceTellsItsAccuracy();
+    void faultMessageKeepsF1AndCopy();
 
 private:
     QString tab()
@@ -229,6 +233,32 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck
     QCOMPARE(accuracy(), prefix + QStringLiteral("−4,9 %"));
+}
+
+// While the fault message is open, F1 still opens the guide at the page's section, above the
+// message and usable (Escape closes it); Ctrl+C copies the message's text.
+void UserAidsTest::faultMessageKeepsF1AndCopy()
+{
+    click("SpuleButton");
+    window->Form().Deliver([] { Divide(1.0, 0.0); });
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = window->findChild<QMessageBox*>(QStringLiteral("FaultMessage"))));
+    box->activateWindow(); // as a window manager activates a new dialog
+    QTRY_COMPARE(QApplication::activeWindow(), box);
+
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Division durch Null."));
+
+    QTest::keyClick(box, Qt::Key_F1);
+    QCOMPARE(guideAt(), QStringLiteral("Induktivität von einlagigen Zylinderspulen"));
+    QTextBrowser* guide = HelpWindow::Find(window);
+    // The message does not keep it from the focus (offscreen, the platform's own activations of
+    // the windows shown may still arrive after the first request).
+    QTRY_VERIFY((guide->activateWindow(), guide->isActiveWindow()));
+    QTest::keyClick(guide->windowHandle(), Qt::Key_Escape); // as the platform delivers it
+    QTRY_VERIFY(!HelpWindow::Find(window));
+    QVERIFY(box->isVisible());
+    box->close();
 }
 
 QTEST_MAIN(UserAidsTest)

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -81,6 +82,10 @@ QTextBrowser* makeHelpWindow(QWidget* window)
     QObject::connect(escape, &QShortcut::activated, browser, &QWidget::close);
 
     browser->setSource(guideSource, QTextDocument::MarkdownResource);
+    // Not the main window's transient: a window-modal message over the main window would block
+    // the guide too, which F1 opens beside it to be read.
+    browser->winId();
+    browser->windowHandle()->setTransientParent(nullptr);
 
     const int frame = 2 * browser->frameWidth();
     const int margin = 2 * int(browser->document()->documentMargin());
