@@ -1,4 +1,5 @@
 #include "view/MainWindow.h"
+#include "view/access/AccessibilityBus.h"
 #include "view/bind/UserLocale.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
 {
     StartNoSessionBus();
     QApplication app(argc, argv);
+    AccessibilityBus::Guard();
     // The name of the installed menu entry: Wayland compositors find the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tirafon"));
     UseUserDecimalSeparator();
