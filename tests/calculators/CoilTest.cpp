@@ -115,7 +115,11 @@ TEST(CoilDeviation, SignedPercentWithOneDecimal)
              Row{"derived length 10 000 km, method 1 → 0,0 %", {10, 1e11, 1e10, 10, ClosedFormMethod}, ",", "0,0 %"},
          }) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil), row.separator), head + row.text);
+        const std::string text = head + row.text;
+        EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil, CoilInductance(row.coil).Indukt), row.separator), text);
+        // The inductance's panel carries it as its description, wherever it shows an inductance.
+        const CoilTexts t = CoilDisplay(row.coil, row.separator);
+        EXPECT_EQ(t.InduktDescription, t.result.Indukt ? text : "");
     }
 }
 

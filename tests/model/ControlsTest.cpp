@@ -172,3 +172,19 @@ TEST(PageBook, ShowsOnePageByIndex)
 }
 
 } // namespace
+
+// The widget's hook and any number of watchers each hear every change, the widget first; a
+// watcher added later replaces nothing.
+TEST(ValuePanel, WatchersFollowWithoutReplacingTheWidgetsHook)
+{
+    ValuePanel panel;
+    std::vector<std::string> heard;
+    panel.OnShown = [&] { heard.push_back("widget: " + panel.Caption() + " / " + panel.Description()); };
+    panel.Watch([&] { heard.push_back("first"); });
+    panel.Watch([&] { heard.push_back("second"); });
+    panel.SetCaption("0,69  uH", "+1,7 %");
+    panel.SetCaption("0,68  uH");
+    panel.SetVisible(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"widget: 0,69  uH / +1,7 %", "first", "second", "widget: 0,68  uH / ",
+                                               "first", "second", "widget: 0,68  uH / ", "first", "second"}));
+}

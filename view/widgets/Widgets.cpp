@@ -152,7 +152,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
     return panel;
 }
 
-QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
+ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                        const QString& spoken)
 {
     auto* label = new ValueLabel(parent);

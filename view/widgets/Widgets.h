@@ -24,6 +24,7 @@ class QToolButton;
 class QWidget;
 class Slider;
 class SvgPicture;
+class ValueLabel;
 class ValuePanel;
 struct Binding;
 
@@ -53,7 +54,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& t
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour, bool lowered);
 // A lowered read-only panel with centred caption showing `panel`; a screen reader calls it
 // `spoken` and reads its text as its value.
-QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
+ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                        const QString& spoken);
 // A latching range button of its model's set, captioned by the model; the caption abbreviates the
 // quantity, so a screen reader gets the whole of it.
