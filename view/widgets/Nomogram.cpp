@@ -50,7 +50,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double ratio = step * 0.5;
         QPointF bottom = ToPixel(ratio, MinK);
         bool whole = step % 2 == 0;
-        painter.setPen(QPen(whole ? Colours::GridMajor : Colours::Panel, 1));
+        painter.setPen(QPen(whole ? Colours::BevelDark : Colours::Panel, 1));
         painter.drawLine(bottom, ToPixel(ratio, MaxK));
         if (whole) {
             painter.setPen(Qt::black);
@@ -62,7 +62,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double k = MinK + step * 0.05;
         QPointF left = ToPixel(0, k);
         bool tenth = step % 2 == 0;
-        painter.setPen(QPen(tenth ? Colours::GridMajor : Colours::Panel, 1));
+        painter.setPen(QPen(tenth ? Colours::BevelDark : Colours::Panel, 1));
         painter.drawLine(left, ToPixel(MaxRatio, k));
         if (tenth) {
             painter.setPen(Qt::black);

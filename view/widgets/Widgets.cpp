@@ -97,7 +97,7 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
                                                  : QStringLiteral(":/tirafon/arrow-right.svg"),
                             {17, 17}));
     widget->setIconSize({17, 17});
-    Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
+    MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(spoken);
     Binder::Bind(b, *button.model, widget);
     return widget;
@@ -116,12 +116,6 @@ QFont Font(Family family, int pixelSize, bool bold)
 QFont DefaultFont()
 {
     return Font(Family::SansSerif, 11);
-}
-
-void Paint(QWidget* widget, const QColor& colour)
-{
-    // The whole palette of the ground, text included: what is inside inherits it.
-    Colours::Fill(widget, colour);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font,
@@ -148,7 +142,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
         panel->setLineWidth(1);
     }
     if (colour.isValid())
-        Paint(panel, colour);
+        Colours::Fill(panel, colour);
     return panel;
 }
 
@@ -161,7 +155,7 @@ ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignCenter);
-    Paint(label, colour);
+    Colours::Fill(label, colour);
     Accessibility::NameValuePanel(label, spoken);
     Binder::Bind(*panel.model, label);
     OfferCopy(label);
@@ -176,7 +170,7 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     widget->setText(QString::fromStdString(range.button.model->Caption()));
     widget->setAutoRaise(true);
     // on the ground of the panel it sits on (painted before its buttons are made)
-    Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
+    MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(QString::fromUtf8(range.spoken));
     Binder::Bind(b, *range.button.model, widget);
     // Tab reaches it, a click never focuses it: a click on a range button must leave the focus on

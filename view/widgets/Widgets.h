@@ -45,12 +45,10 @@ enum class Family { SansSerif, Arial, Verdana };
 QFont Font(Family family, int pixelSize, bool bold = false);
 QFont DefaultFont(); // MS Sans Serif, 11 px
 
-// Fills its background with `colour` (no colour: the parent's shows through).
-void Paint(QWidget* widget, const QColor& colour);
-
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font = DefaultFont(),
                   const QColor& colour = Qt::black);
-// A panel: flat, or lowered (a one-pixel sunken bevel) like the value panels' frames.
+// A panel on `colour` (no colour: the parent's shows through): flat, or lowered (a one-pixel sunken
+// bevel) like the value panels' frames.
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour, bool lowered);
 // A lowered read-only panel with centred caption showing `panel`; a screen reader calls it
 // `spoken` and reads its text as its value.
