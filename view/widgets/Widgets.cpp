@@ -6,7 +6,6 @@
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
-#include "view/access/SliderAccessible.h"
 #include "view/access/TabOrder.h"
 #include "view/widgets/SvgPicture.h"
 #include "view/widgets/ValueLabel.h"
@@ -259,7 +258,7 @@ void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const
         makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left, quantity + QStringLiteral(" verringern"));
     QSlider* slider =
         makeSlider(b, parent, row.slider, {columns.slider, row.y + row.sliderDrop}, columns.sliderWidth, quantity);
-    SliderAccessible::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
+    Accessibility::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
     if (row.up.name)
         makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
 }
