@@ -25,6 +25,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace Widgets {
 
 namespace {
@@ -47,26 +50,38 @@ QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at
 
 enum class Arrow { Left, Right };
 
-// Enter and Return press a button that has the keyboard focus, as Space does.
-class EnterPresses : public QObject {
+// Enter and Return activate the watched widget (a button, as Space already does); a link also
+// Space and a left click: `activate` runs instead of the event.
+class Activation : public QObject {
 public:
-    using QObject::QObject;
+    enum Kind { Button, Link };
+    Activation(QObject* parent, Kind kind, std::function<void(QWidget*)> activate)
+        : QObject(parent), kind_(kind), activate_(std::move(activate))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        static_cast<QAbstractButton*>(watched)->click();
-        return true;
+        bool activates = false;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            activates = key == Qt::Key_Return || key == Qt::Key_Enter || (kind_ == Link && key == Qt::Key_Space);
+        } else if (event->type() == QEvent::MouseButtonRelease && kind_ == Link) {
+            activates = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        }
+        if (activates)
+            activate_(static_cast<QWidget*>(watched));
+        return activates;
     }
+
+private:
+    Kind kind_;
+    std::function<void(QWidget*)> activate_;
 };
 
 // A right click offers "Kopieren", which puts the panel's text on the clipboard.
-void OfferCopy(QLabel* panel)
+void offerCopy(QLabel* panel)
 {
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel](QPoint at) {
@@ -79,9 +94,11 @@ void OfferCopy(QLabel* panel)
     });
 }
 
-void PressOnEnter(QAbstractButton* button)
+void pressOnEnter(QAbstractButton* button)
 {
-    static EnterPresses* filter = new EnterPresses(qApp); // shared, gone with the application
+    // shared, gone with the application
+    static auto* filter =
+        new Activation(qApp, Activation::Button, [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); });
     button->installEventFilter(filter);
 }
 
@@ -157,7 +174,7 @@ ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect
     Colours::Fill(label, colour);
     Accessibility::NameValuePanel(label, spoken);
     Binder::Bind(*panel.model, label);
-    OfferCopy(label);
+    offerCopy(label);
     return label;
 }
 
@@ -176,31 +193,15 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     // the slider it was on, whose handlers run only while it holds the focus. So it keeps NoFocus
     // and is marked a tab stop, which the window's Tab walks through (view/TabOrder).
     MarkTabStop(widget); // its flat look frames it while it has the focus
-    PressOnEnter(widget); // Space presses it as any button; Enter too
+    pressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;
 }
 
 void MakeGuideLink(QLabel* label, const QString& tip)
 {
-    class OpensGuide : public QObject {
-    public:
-        using QObject::QObject;
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            bool open = false;
-            if (event->type() == QEvent::MouseButtonRelease)
-                open = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-            else if (event->type() == QEvent::KeyPress)
-                open = QList<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(
-                    static_cast<QKeyEvent*>(event)->key());
-            if (open)
-                ShowGuide(static_cast<QWidget*>(watched)->window(), GuideSection::Top);
-            return open;
-        }
-    };
-    label->installEventFilter(new OpensGuide(label));
+    label->installEventFilter(new Activation(label, Activation::Link, [](QWidget* link) {
+        ShowGuide(link->window(), GuideSection::Top);
+    }));
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::TabFocus);
     label->setToolTip(tip);
