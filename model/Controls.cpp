@@ -74,7 +74,7 @@ void ChoiceGroup::SetItemIndex(int i)
         OnItemIndexShown(i);
 }
 
-void ChoiceGroup::UserClick(int i)
+void ChoiceGroup::Click(int i)
 {
     SetItemIndex(i);
     if (OnClick)

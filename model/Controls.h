@@ -95,7 +95,7 @@ public:
     int ItemIndex() const { return itemIndex_; }
 
     void SetItemIndex(int i); // from code: no OnClick
-    void UserClick(int i);    // a user's click: select, then OnClick
+    void Click(int i);        // a user's click: select, then OnClick
 
     std::function<void()> OnClick;
     std::function<void(int)> OnItemIndexShown;

@@ -147,14 +147,14 @@ TEST_F(ButtonSet, GroupIndexZeroNeverLatches)
     EXPECT_EQ(log, (std::vector<std::string>{"step up", "step up"}));
 }
 
-TEST(ChoiceGroup, UserClickSelectsThenRunsHandlerAndCodeSelectsSilently)
+TEST(ChoiceGroup, ClickSelectsThenRunsHandlerAndCodeSelectsSilently)
 {
     ChoiceGroup group({"eins", "zwei"});
     int seen = -1, runs = 0;
     group.OnClick = [&] { seen = group.ItemIndex(); ++runs; };
     group.SetItemIndex(0);
     EXPECT_EQ(runs, 0);
-    group.UserClick(1);
+    group.Click(1);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(runs, 1);
 }

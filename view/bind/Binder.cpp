@@ -101,7 +101,7 @@ void Bind(Binding& b, ChoiceGroup& model, QGroupBox* widget)
     show(model.ItemIndex());
     model.OnItemIndexShown = show;
     QObject::connect(group, &QButtonGroup::idClicked, widget, [&form = b.form, &model](int i) {
-        form.Deliver([&model, i] { model.UserClick(i); });
+        form.Deliver([&model, i] { model.Click(i); });
     });
 }
 

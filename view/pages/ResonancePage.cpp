@@ -27,7 +27,7 @@ void buildScale(TForm1& form, QFrame* panel)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(client);
     client->OnPaint = [&form] { form.Deliver([&form] { form.resonance.ClientPaint(); }); };
-    form.resonance.Scale.SetCanvas(&client->GetCanvas());
+    form.resonance.Scale.SetCanvas(&client->Surface());
 }
 
 } // namespace

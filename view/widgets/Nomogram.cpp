@@ -1,6 +1,7 @@
 #include "view/widgets/Nomogram.h"
 
 #include "calculators/Coil.h"
+#include "view/style/Colours.h"
 #include "view/widgets/Widgets.h"
 
 #include <QPainter>
@@ -91,10 +92,10 @@ void Nomogram::paintEvent(QPaintEvent*)
         double ratio = MaxRatio * i / samples;
         curve.lineTo(ToPixel(ratio, CorrectionFactor(ratio, 1.0)));
     }
-    painter.setPen(QPen(CurveColour, 2));
+    painter.setPen(QPen(Colours::Formula, 2));
     painter.drawPath(curve);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(CurveColour);
+    painter.setBrush(Colours::Formula);
     for (std::size_t i = 0; i < KTable.size(); ++i)
         painter.drawEllipse(ToPixel(static_cast<double>(i), KTable[i]), 2.5, 2.5);
 }
