@@ -264,4 +264,12 @@ void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const
         makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
 }
 
+void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
+                   const QFont& labelFont, const QColor& panelColour)
+{
+    MakeSliderRow(b, parent, columns, row.row, labelFont, panelColour);
+    for (const RangeButton& range : row.ranges)
+        MakeRangeButton(b, parent, range);
+}
+
 } // namespace Widgets

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <type_traits>
+#include <vector>
 
 class ChoiceGroup;
 class GroupButton;
@@ -92,6 +93,13 @@ struct SliderRow {
     int sliderDrop = 0; // some sliders sit a pixel below their row
 };
 void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                   const QFont& labelFont, const QColor& panelColour);
+// A slider row with the latching range buttons of its quantity beside it.
+struct RangedRow {
+    SliderRow row;
+    std::vector<RangeButton> ranges;
+};
+void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
                    const QFont& labelFont, const QColor& panelColour);
 
 } // namespace Widgets
