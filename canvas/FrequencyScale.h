@@ -4,6 +4,7 @@
 // marker stands. No Qt here: the calculators and the tests use it as it is.
 
 #include "canvas/Canvas.h"
+#include "canvas/ScaleColour.h"
 
 #include <array>
 #include <string_view>
@@ -26,14 +27,6 @@ inline constexpr std::array<Band, 10> Bands = {{
     {"19", 15.1, 15.6},
     {"16", 17.55, 17.9},
 }};
-
-namespace ScaleColour {
-inline constexpr Colour Strip = 0xDDDDDD;
-inline constexpr Colour Ink = 0x666666; // ticks and text
-inline constexpr Colour Bar = 0x5555EE;
-inline constexpr Colour Marker = 0xFF0000;
-inline constexpr Colour Lane = 0xEEEEEE; // the panel's face, which the marker is erased with
-} // namespace ScaleColour
 
 // x of frequency f (MHz): 1 MHz at 270, a decade about 253 pixels.
 int FreqToX(double f);

@@ -2,6 +2,7 @@
 
 #include "view/bind/Binder.h"
 #include "view/style/Colours.h"
+#include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 #include "view/widgets/SvgPicture.h"
@@ -71,7 +72,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(TForm1::Caption));
     setFont(DefaultFont());
-    Paint(this, Colours::Face);
+    Colours::Fill(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
     form_.SetFocusPort(focus_);
 
@@ -112,7 +113,7 @@ void MainWindow::buildFrame()
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setFixedHeight(19);
     status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
-    Paint(status, Colours::Face);
+    Colours::Fill(status, Colours::Face);
     bodyLayout->addWidget(status);
     top->addWidget(body, 1);
 
@@ -146,7 +147,7 @@ QWidget* MainWindow::buildNavigation()
         button->setObjectName(QString::fromLatin1(nav.name));
         button->setGeometry(8, nav.y, 61, 43);
         button->setAutoRaise(true);
-        Colours::MakeFlat(button, Colours::Body);
+        MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
             button->setIcon(SvgIcon(QString::fromLatin1(nav.picture), {59, 41}));

@@ -173,13 +173,13 @@ private slots:
         QCOMPARE(client()->geometry(), QRect(1, 1, 647, 88)); // inside the panel's one-pixel bevel
         QTRY_VERIFY(clientPaints > 0);
         const qreal r = ratio();
-        QCOMPARE(client()->Image().devicePixelRatio(), r);
-        QCOMPARE(client()->Image().size(), QSize(647, 88) * r);
+        QCOMPARE(client()->Surface().Image().devicePixelRatio(), r);
+        QCOMPARE(client()->Surface().Image().size(), QSize(647, 88) * r);
 
         // One image pixel per device pixel: what the box shows is its image, unscaled and unblurred.
         const QImage scale = grabScale();
-        QCOMPARE(scale.size(), client()->Image().size());
-        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Image());
+        QCOMPARE(scale.size(), client()->Surface().Image().size());
+        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Surface().Image());
 
         for (int x : {0, 300, 646}) {
             QCOMPARE(at(scale, x, 0), ScaleColour::Lane);
@@ -342,12 +342,12 @@ private slots:
                      qPrintable(QStringLiteral("painted %1, %2, %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
         const QImage scale = grabScale();
         verifyMarkerAt(scale, window->Form().resonance.Scale.MarkerX);
-        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Image());
+        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Surface().Image());
 
         // A new size needs a new image: the whole scale is drawn again, marker included.
         find<QFrame>("Panel12")->resize(600, 90);
         QTRY_COMPARE(scaleDrawings, 2);
-        QCOMPARE(client()->Image().size(), QSize(598, 88) * ratio());
+        QCOMPARE(client()->Surface().Image().size(), QSize(598, 88) * ratio());
         QTest::qWait(20);
         verifyMarkerAt(grabScale(), window->Form().resonance.Scale.MarkerX);
     }
