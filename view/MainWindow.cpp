@@ -1,6 +1,7 @@
 #include "view/MainWindow.h"
 
 #include "view/bind/Binder.h"
+#include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
@@ -10,7 +11,6 @@
 #include "view/widgets/Widgets.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -208,7 +208,7 @@ void MainWindow::addShortcuts()
     // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
         if (const std::string line = form_.CopyLine(); !line.empty())
-            QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+            CopyText(QString::fromStdString(line));
     });
 }
 
@@ -282,6 +282,6 @@ void MainWindow::reportFault(const QString& message)
     // message boxes copy theirs.
     connect(new QShortcut(QKeySequence::HelpContents, box), &QShortcut::activated, this, &MainWindow::showGuide);
     connect(new QShortcut(QKeySequence::Copy, box), &QShortcut::activated, box,
-            [box] { QGuiApplication::clipboard()->setText(box->text()); });
+            [box] { CopyText(box->text()); });
     box->open();
 }

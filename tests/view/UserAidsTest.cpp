@@ -4,6 +4,7 @@
 
 #include "support/WindowDriver.h"
 #include "common/Arithmetic.h"
+#include "view/bind/RunningText.h"
 #include "view/widgets/HelpWindow.h"
 
 #include <QAccessible>
@@ -158,7 +159,8 @@ void UserAidsTest::panelMenuCopiesItsText()
     QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren"));
     menu->actions().front()->trigger();
     menu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,69  uH"));
+    // as running text, as Ctrl+C's line has it
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,69 uH"));
     QTRY_COMPARE(QApplication::focusWidget(), turns);
 }
 
@@ -203,7 +205,7 @@ void UserAidsTest::slidersSpeakTheirPanels()
         click(page);
     for (const auto& [slider, panel] : rows) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QSlider>(slider));
-        const QString spoken = text(panel).simplified();
+        const QString spoken = RunningText(text(panel));
         QCOMPARE(iface->text(QAccessible::Value), spoken);
         QCOMPARE(iface->text(QAccessible::Description), spoken);
     }

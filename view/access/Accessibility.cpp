@@ -1,5 +1,7 @@
 #include "view/access/Accessibility.h"
 
+#include "view/bind/RunningText.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -30,7 +32,7 @@ public:
     {
         if (t == QAccessible::Value || t == QAccessible::Description)
             if (const QLabel* panel = linked<QLabel>(widget(), spokenPanelProperty))
-                return Spoken(panel->text());
+                return RunningText(panel->text());
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -137,11 +139,6 @@ void SpeakPanel(QSlider* slider, QLabel* panel)
     slider->setProperty(spokenPanelProperty, QVariant::fromValue<QObject*>(panel));
     panel->setProperty(speakingSliderProperty, QVariant::fromValue<QObject*>(slider));
     adopt<SpeakingSlider>(slider);
-}
-
-QString Spoken(const QString& panelText)
-{
-    return panelText.simplified();
 }
 
 void TextChanged(QLabel* panel, const QString& before)

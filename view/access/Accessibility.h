@@ -25,10 +25,6 @@ void NameValuePanel(QLabel* panel, const QString& name);
 // Lets `slider` speak the text of `panel`, the value panel of its row.
 void SpeakPanel(QSlider* slider, QLabel* panel);
 
-// The spoken form of a panel's text: the gap the panels leave before the unit made one space
-// ("1,00  mm" → "1,00 mm").
-QString Spoken(const QString& panelText);
-
 // Tells assistive technology that a value panel's text has changed from `before`, and with it the
 // value its row's slider speaks.
 void TextChanged(QLabel* panel, const QString& before);

@@ -3,6 +3,7 @@
 #include "model/Controls.h"
 #include "view/access/Accessibility.h"
 #include "view/bind/Binder.h"
+#include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -80,7 +80,8 @@ private:
     std::function<void(QWidget*)> activate_;
 };
 
-// A right click offers "Kopieren", which puts the panel's text on the clipboard.
+// A right click offers "Kopieren", which puts the panel's text on the clipboard as running text,
+// as Ctrl+C copies it in the page's line.
 void offerCopy(QLabel* panel)
 {
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -89,7 +90,7 @@ void offerCopy(QLabel* panel)
         menu->setObjectName(QStringLiteral("PanelMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(menu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, panel,
-                         [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
+                         [panel] { CopyText(panel->text()); });
         menu->popup(panel->mapToGlobal(at));
     });
 }
