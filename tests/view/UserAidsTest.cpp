@@ -39,6 +39,8 @@ private slots:
     void slidersSpeakTheirPanels();
     void inductanceTellsItsAccuracy();
     void faultMessageKeepsF1AndCopy();
+    void focusShownOnLinkAndScrollBox_data();
+    void focusShownOnLinkAndScrollBox();
 
 private:
     QString tab()
@@ -263,6 +265,35 @@ void UserAidsTest::faultMessageKeepsF1AndCopy()
     QTRY_VERIFY(!HelpWindow::Find(window));
     QVERIFY(box->isVisible());
     box->close();
+}
+
+void UserAidsTest::focusShownOnLinkAndScrollBox_data()
+{
+    QTest::addColumn<QString>("navigationButton");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("info page's address") << "InfoButton" << "Label42";
+    QTest::newRow("formulas page's scroll box") << "FormelButton" << "FormelScroll";
+}
+
+// The two tab stops that are neither button nor slider show the focus: the widget looks
+// otherwise while it has it, framed in the selection's blue; the address also looks like a link.
+void UserAidsTest::focusShownOnLinkAndScrollBox()
+{
+    QFETCH(QString, navigationButton);
+    QFETCH(QString, stop);
+    click(qPrintable(navigationButton));
+    QWidget* widget = find<QWidget>(qPrintable(stop));
+    const QImage unfocused = widget->grab().toImage();
+    QString reached;
+    for (int i = 0; i < 40 && reached != stop; ++i)
+        reached = tab();
+    QCOMPARE(reached, stop);
+    const QImage focused = widget->grab().toImage();
+    QVERIFY(focused != unfocused);
+    const QColor edge = focused.pixelColor(focused.width() / 2, 0);
+    QVERIFY2(edge.blue() > 2 * edge.red(), qPrintable(edge.name()));
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QVERIFY(label->font().underline());
 }
 
 QTEST_MAIN(UserAidsTest)

@@ -204,7 +204,12 @@ void MakeGuideLink(QLabel* label, const QString& tip)
         ShowGuide(link->window(), GuideSection::Top);
     }));
     label->setCursor(Qt::PointingHandCursor);
+    // It looks like a link, and a keyboard user sees when Enter would open it.
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
     label->setFocusPolicy(Qt::TabFocus);
+    ShowFocus(label);
     label->setToolTip(tip);
     label->setAccessibleDescription(tip);
 }
@@ -222,6 +227,7 @@ QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content)
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(latin1(name));
     scroll->setFrameShape(QFrame::NoFrame);
+    ShowFocus(scroll); // a tab stop where the arrow keys scroll
     scroll->setWidget(content);
     // setWidget fills the content's background; both stay see-through.
     scroll->viewport()->setAutoFillBackground(false);
