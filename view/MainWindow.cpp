@@ -178,7 +178,7 @@ QWidget* MainWindow::buildNavigation()
 QWidget* MainWindow::buildNotes()
 {
     QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
-    MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
+    QWidget* caption = MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
@@ -196,7 +196,7 @@ QWidget* MainWindow::buildNotes()
     keepPlace.setRetainSizeWhenHidden(true); // the rule stays on top when the cover is hidden
     cover->setSizePolicy(keepPlace);
     cover->raise();
-    Binder::BindCover(form_.Deckpanel, cover, noteBoxes);
+    Binder::BindCover(form_.Deckpanel, cover, noteBoxes + QList<QWidget*>{caption});
     return notes;
 }
 

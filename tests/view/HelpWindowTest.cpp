@@ -4,6 +4,7 @@
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -40,6 +41,7 @@ private slots:
     void nothingMadeBeforeAsked();
     void minimisedComesBack();
     void resizeKeepsTheReadingPlace();
+    void readsAsRunningText();
 
 private:
     QTextBrowser* open(GuideSection section)
@@ -198,6 +200,34 @@ void HelpWindowTest::resizeKeepsTheReadingPlace()
         QTest::qWait(20); // a lazily laid out rest of the document must not move it either
         QCOMPARE(firstShownBlock(browser), heading);
     }
+}
+
+// A screen reader gets the guide as running text: no marks of Qt's where table cells and frames
+// begin and end, each picture as its alternative text; the caret where the section opened.
+void HelpWindowTest::readsAsRunningText()
+{
+    QTextBrowser* browser = open(GuideSection::VarCap);
+    QVERIFY(browser);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(browser);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Kurzanleitung"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString read = text->text(0, text->characterCount());
+    for (QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ObjectReplacementCharacter)})
+        QVERIFY2(!read.contains(mark), qPrintable(QStringLiteral("U+%1 in the text").arg(mark.unicode(), 4, 16, QLatin1Char('0'))));
+    for (const char* alternative : {"Spulenseite", "Schwingkreisseite", "Drehkondensatorseite"})
+        QVERIFY2(read.contains(QLatin1String(alternative)), alternative);
+    QVERIFY(read.contains(QStringLiteral("Schwingkreis mit blauem f\nResonanzfrequenz eines Schwingkreises")));
+
+    const QString heading = QStringLiteral("Einstellbereich von Drehkondensatoren");
+    QCOMPARE(read.mid(text->cursorPosition(), heading.size()), heading);
+    // And back: the caret set by the reader lands in the document at the same text.
+    const int picture = int(read.indexOf(QStringLiteral("Spulenseite")));
+    text->setCursorPosition(picture + int(read.mid(picture).indexOf(QLatin1Char('\n'))) + 1);
+    QVERIFY(!browser->textCursor().block().text().isEmpty());
+    QCOMPARE(read.mid(text->cursorPosition(), browser->textCursor().block().text().size()),
+             browser->textCursor().block().text());
 }
 
 QTEST_MAIN(HelpWindowTest)

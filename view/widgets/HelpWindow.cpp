@@ -1,5 +1,7 @@
 #include "view/widgets/HelpWindow.h"
 
+#include "view/access/Accessibility.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -77,6 +79,7 @@ QTextBrowser* makeHelpWindow(QWidget* window)
     browser->setAttribute(Qt::WA_DeleteOnClose); // the parsed guide is freed when it is closed
     browser->setWindowTitle(QStringLiteral("tirafon – Kurzanleitung"));
     browser->setAccessibleName(QStringLiteral("Kurzanleitung"));
+    Accessibility::ReadAsText(browser);
     browser->setOpenExternalLinks(false);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser);
     QObject::connect(escape, &QShortcut::activated, browser, &QWidget::close);

@@ -214,11 +214,14 @@ void MakeGuideLink(QLabel* label, const QString& tip)
     label->setAccessibleDescription(tip);
 }
 
-SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource)
+SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
+                        const char* spoken, const char* described)
 {
     auto* picture = new SvgPicture(resource, parent);
     picture->setObjectName(latin1(name));
     picture->setGeometry(rect);
+    if (spoken)
+        Accessibility::NamePicture(picture, QString::fromUtf8(spoken), QString::fromUtf8(described));
     return picture;
 }
 
