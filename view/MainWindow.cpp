@@ -277,6 +277,9 @@ void MainWindow::reportFault(const QString& message)
     box->setObjectName(QStringLiteral("FaultMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
+    // Qt makes a window-modal message box a sheet, which on Wayland gets neither title bar nor frame
+    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window.
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     // The message blocks the window's own keys, so it offers the two a user still expects: F1, the
     // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
     // message boxes copy theirs.
