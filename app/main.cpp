@@ -13,8 +13,8 @@ namespace {
 // after the program ends, one more for every start). The address named instead is the place a
 // session's bus has, the runtime folder's "bus", where the library looks first anyway: a bus there
 // is used, and where there is none every connection fails at once (an empty address would count as
-// none given). A screen reader still finds the program without a session bus: Qt looks for the
-// accessibility bus in AT_SPI_BUS_ADDRESS and on the X screen first.
+// none given). Screen readers lose nothing: they find programs through the desktop's session bus,
+// and a bus started for the program alone would have been out of their reach as well.
 void StartNoSessionBus()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
