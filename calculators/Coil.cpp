@@ -56,7 +56,7 @@ CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 {
     CoilTexts t{std::to_string(coil.Anz), FormatFixed(coil.Abst / 100, 2, separator) + "  mm",
                 FormatFixed(coil.Lng, 0, separator) + "  mm", FormatFixed(coil.Diam, 0, separator) + "  mm",
-                {}, CoilInductance(coil)};
+                {}, CoilInductance(coil), {}};
     if (t.result.Indukt) {
         t.InduktPanel = FormatFixed(*t.result.Indukt, 2, separator) + "  uH";
         t.InduktDescription = DeviationText(CurrentSheetDeviation(coil, t.result.Indukt), separator);
@@ -180,7 +180,7 @@ void CoilCalculator::ShowCoil()
 std::string CoilCalculator::CopyLine() const
 {
     CoilTexts shown{AnzPanel.Caption(), AbstPanel.Caption(), LngPanel.Caption(), DiamPanel.Caption(),
-                    InduktPanel.Caption(), {}};
+                    InduktPanel.Caption(), {}, {}};
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 

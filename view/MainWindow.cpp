@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <iterator>
+
 using namespace Widgets;
 
 namespace {
@@ -47,7 +49,12 @@ QFrame* fixedPanel(const char* name, const QColor& colour, int width, int height
     return panel;
 }
 
-// Top to bottom; Alt+1 … Alt+5 press them in this order.
+// Top to bottom; Alt+1 … Alt+5 press them in this order. Each is navigationButton in size, with
+// navigationMargin to the bar's left and above the first and below the last.
+constexpr QSize navigationButton{61, 43};
+constexpr int navigationMargin = 8;
+constexpr int navigationWidth = 81;
+
 struct NavigationButton {
     const char* name;
     int y;
@@ -81,8 +88,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     addShortcuts();
 
     form_.FormCreate();
-    // The outer size 800 x 560 of the original platform is a client area of 792 x 533; frames
-    // differ between desktops, so the client area is what is kept.
+    // The designed outer size 800 x 560 holds a client area of 792 x 533; frames differ between
+    // desktops, so the client area is what is kept.
     resize(ClientSize);
     move(form_.Left, form_.Top);
 }
@@ -138,14 +145,15 @@ void MainWindow::buildFrame()
 
 QWidget* MainWindow::buildNavigation()
 {
-    QFrame* navigation = fixedPanel("Panel3", Colours::Body, 81, 0);
+    QFrame* navigation = fixedPanel("Panel3", Colours::Body, navigationWidth, 0);
     auto* buttons = new QWidget;
-    buttons->setFixedSize(81, 216 + 43 + 8);
+    const int lastY = navigationButtons[std::size(navigationButtons) - 1].y;
+    buttons->setFixedSize(navigationWidth, lastY + navigationButton.height() + navigationMargin);
     int digit = 0;
     for (const NavigationButton& nav : navigationButtons) {
         auto* button = new QToolButton(buttons);
         button->setObjectName(QString::fromLatin1(nav.name));
-        button->setGeometry(8, nav.y, 61, 43);
+        button->setGeometry({{navigationMargin, nav.y}, navigationButton});
         button->setAutoRaise(true);
         MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));

@@ -66,9 +66,9 @@ public:
     // panels show; empty on the other pages.
     std::string CopyLine() const;
 
-    // Runs one user action. An arithmetic fault abandons the action where it happened, like an
-    // exception on the original platform: what was stored before it stays, OnFault tells the user,
-    // and the program runs on. Returns false after a fault.
+    // Runs one user action. An arithmetic fault abandons the action where it happened, as an
+    // exception does: what was stored before it stays, OnFault tells the user, and the program runs
+    // on. Returns false after a fault.
     bool Deliver(const std::function<void()>& action);
     std::function<void(const std::string&)> OnFault;
 

@@ -28,7 +28,7 @@ inline const QColor Formula{0xB7, 0x00, 0x00};    // formulas page heading, nomo
 inline const QColor Version{0x82, 0x82, 0x82};    // info page title
 inline const QColor Title{0xE1, 0xE1, 0xE1};      // start page "tirafon"
 inline const QColor Subtitle{0x80, 0x80, 0x80};   // start page "elektronik-rechner"
-inline const QColor Entry{0xFF, 0xFF, 0xFF};      // the note boxes, as on the desktop the window was laid out on
+inline const QColor Entry{0xFF, 0xFF, 0xFF};      // the note boxes
 
 // Contrast of two colours from their relative luminance, 1 (same) to 21 (black on white); text
 // needs 4.5 to be read comfortably.
@@ -43,8 +43,8 @@ QPalette PaletteOn(const QColor& ground);
 // Gives `widget` that palette, text included (what is inside inherits it), and fills its
 // background with the ground.
 void Fill(QWidget* widget, const QColor& ground);
-// The bevels of lowered panels and buttons, the same on every ground as on the desktop the layout
-// was drawn on: white light edge, grey shadow, dark grey outer shadow.
+// The bevels of lowered panels and buttons, the same on every ground and under every desktop
+// theme: white light edge, grey shadow, dark grey outer shadow.
 inline const QColor BevelLight{0xFF, 0xFF, 0xFF};
 inline const QColor BevelMidlight{0xE3, 0xE3, 0xE3};
 inline const QColor BevelDark{0xA0, 0xA0, 0xA0}; // also the nomogram's grid at whole values
