@@ -45,12 +45,26 @@ private:
     {
         const QImage image = label->grab().toImage();
         const qreal ratio = image.devicePixelRatio(); // device pixels on a high-DPI screen
-        // The device pixels wholly inside the frame (at a fractional scale the frame's last pixel
-        // is partly frame).
-        const QRect box = label->contentsRect();
-        const QRect inside(QPoint(qCeil(box.left() * ratio), qCeil(box.top() * ratio)),
-                           QPoint(qFloor((box.right() + 1) * ratio) - 1, qFloor((box.bottom() + 1) * ratio) - 1));
-        const QRgb face = image.pixel(inside.left() + inside.width() / 2, inside.top());
+        // The device pixels inside the frame, found on the panel drawn empty: from each side
+        // through the middle, past the frame's lines to the first pixel of the face. At a
+        // fractional scale where the frame's lines fall (one may leave a device pixel of face
+        // outside it) depends on the Qt version's drawing.
+        const QString whole = label->text();
+        label->setText(QString());
+        const QImage empty = label->grab().toImage();
+        label->setText(whole);
+        const QPoint middle(empty.width() / 2, empty.height() / 2);
+        const QRgb face = empty.pixel(middle);
+        auto innerEdge = [&](QPoint p, QPoint step) {
+            while (p != middle && empty.pixel(p) == face) // outside the frame
+                p += step;
+            while (p != middle && empty.pixel(p) != face) // the frame
+                p += step;
+            return p;
+        };
+        const QRect inside(QPoint(innerEdge({0, middle.y()}, {1, 0}).x(), innerEdge({middle.x(), 0}, {0, 1}).y()),
+                           QPoint(innerEdge({empty.width() - 1, middle.y()}, {-1, 0}).x(),
+                                  innerEdge({middle.x(), empty.height() - 1}, {0, -1}).y()));
         const int clear = qCeil(ValueLabel::Clearance * ratio);
         for (int i = 0; i < clear; ++i)
             for (int x : {inside.left() + i, inside.right() - i})
