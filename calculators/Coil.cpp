@@ -1,11 +1,15 @@
 #include "calculators/Coil.h"
 
 #include "calculators/CurrentSheet.h"
+#include "calculators/Resonance.h"
+#include "common/NumberEntry.h"
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -96,6 +100,71 @@ std::string DeviationText(std::optional<double> deviation, std::string_view sepa
     return text + " %";
 }
 
+double WireLength(int n, double d, double pitch)
+{
+    const double turn = std::hypot(std::numbers::pi * d, pitch / 100); // mm
+    return n * turn / 1000;
+}
+
+double MedhurstCapacitance(double d, double l)
+{
+    if (!(d > 0) || !(l > 0))
+        return 0;
+    const double shape = l / d;
+    const double h = 0.1126 * shape + 0.08 + 0.27 / std::sqrt(shape);
+    return h * d / 10; // d in cm
+}
+
+std::string CoilBuilderText(const CoilState& coil, std::optional<double> Indukt, std::string_view separator)
+{
+    std::string text = "Drahtlänge " + FormatFixed(WireLength(coil.Anz, coil.Diam, coil.Abst), 2, separator) + " m";
+    const double c = MedhurstCapacitance(coil.Diam, coil.Lng);
+    if (!(c > 0) || !std::isfinite(c))
+        return text;
+    text += "; geschätzt nach Medhurst: Eigenkapazität " + FormatFixed(c, 2, separator) + " pF";
+    if (Indukt && *Indukt > 0) {
+        const double f = ThomsonFrequency(*Indukt, c); // as the resonance page would give it
+        if (f > 0 && std::isfinite(f))
+            text += ", Eigenresonanz " + SingleSpaced(FrequencyText(f, separator));
+    }
+    return text;
+}
+
+std::optional<double> ReadInductance(std::string_view typed, std::string_view separator)
+{
+    std::optional<TypedNumber> n = ReadTypedNumber(typed, separator);
+    if (!n || !(n->value > 0))
+        return std::nullopt;
+    if (!n->unit.empty() && n->unit != "uH" && n->unit != "µH" && n->unit != "UH")
+        return std::nullopt;
+    return n->value;
+}
+
+std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted)
+{
+    CoilCalculator trial;
+    const HeldFocus hand(trial.AnzTrack); // the other sliders have no focus port: never focused
+    trial.AnzTrack.SetFocusPort(&hand);
+    std::optional<TurnsWish> best;
+    double least = std::numeric_limits<double>::infinity(), greatest = -least;
+    for (int n = coil.AnzTrack.Min(); n <= coil.AnzTrack.Max(); ++n) {
+        trial.Take(coil);
+        try {
+            trial.AnzTrack.SetPosition(n); // the position the page has already changes nothing
+        } catch (const ArithmeticFault&) {
+            continue; // a move that faults is no answer
+        }
+        const double l = trial.Indukt;
+        least = std::min(least, l);
+        greatest = std::max(greatest, l);
+        if (!best || std::abs(l - wanted) < std::abs(best->inductance - wanted))
+            best = TurnsWish{n, l, false};
+    }
+    if (best)
+        best->reachable = least <= wanted && wanted <= greatest;
+    return best;
+}
+
 CoilCalculator::CoilCalculator()
 {
     AnzTrack.OnChange = [this] { AnzTrackChange(); };
@@ -126,6 +195,27 @@ void CoilCalculator::ApplyDefaults()
     Diam = 10;
     DiamTrack.SetPosition(10);
     QuellenRadio.SetItemIndex(0);
+}
+
+void CoilCalculator::Take(const CoilCalculator& page)
+{
+    Anz = page.Anz;
+    Abst = page.Abst;
+    Lng = page.Lng;
+    Diam = page.Diam;
+    Indukt = page.Indukt;
+    AnzTrack.PlaceQuietly(page.AnzTrack.Position());
+    AbstTrack.PlaceQuietly(page.AbstTrack.Position());
+    LngTrack.PlaceQuietly(page.LngTrack.Position());
+    DiamTrack.PlaceQuietly(page.DiamTrack.Position());
+    ModusRadio.SetItemIndex(page.ModusRadio.ItemIndex());
+    QuellenRadio.SetItemIndex(page.QuellenRadio.ItemIndex());
+    for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel}, {&AbstPanel, &page.AbstPanel},
+                            {&LngPanel, &page.LngPanel}, {&DiamPanel, &page.DiamPanel},
+                            {&InduktPanel, &page.InduktPanel}, {&ErrPanel1, &page.ErrPanel1}}) {
+        to->SetCaption(from->Caption());
+        to->SetVisible(from->Visible());
+    }
 }
 
 namespace {

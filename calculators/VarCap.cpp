@@ -3,6 +3,7 @@
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 
+#include <cmath>
 #include <utility>
 
 double SeriesParallel(double c, double c1, double c2)
@@ -33,6 +34,16 @@ std::string VarCapCopyLine(const VarCapTexts& shown)
     return "Drehkondensator: Cmin " + SingleSpaced(shown.cMinPanel) + ", Cmax " + SingleSpaced(shown.cMaxPanel) +
            ", C1 " + SingleSpaced(shown.cSerPanel) + ", C2 " + SingleSpaced(shown.cParPanel) + ", Ergebnis " + lowest +
            " … " + SingleSpaced(shown.cMaxResPanel) + ", Differenz " + SingleSpaced(shown.cDiffPanel);
+}
+
+double TuningRatio(double cMinRes, double cMaxRes)
+{
+    return std::sqrt(Divide(cMaxRes, cMinRes));
+}
+
+std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view separator)
+{
+    return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
 VarCapCalculator::VarCapCalculator()

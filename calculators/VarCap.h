@@ -27,6 +27,12 @@ VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separat
 // Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF".
 std::string VarCapCopyLine(const VarCapTexts& shown);
 
+// How far the resulting range tunes a circuit with any coil: f varies as 1 / sqrt(C), so the
+// frequency ratio is sqrt(Cmax / Cmin).
+double TuningRatio(double cMinRes, double cMaxRes);
+// "Abstimmbereich 1 : 3,1", one decimal.
+std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view separator);
+
 class VarCapCalculator {
 public:
     VarCapCalculator();

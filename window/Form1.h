@@ -58,6 +58,12 @@ public:
     void FormelButtonClick();
     void EnterButtonClick();
 
+    // A user's move of `slider` to `position`, made by the program for a value the user asked for in
+    // a dialog (which holds the real focus meanwhile): the slider holds the focus while it moves, so
+    // its handler couples as under the user's hand, and the sliders it moves in turn ask the
+    // window's port and hear that they have none. Run it inside Deliver.
+    void MoveAsUser(Slider& slider, int position);
+
     // Runs one user action. An arithmetic fault abandons the action where it happened, like an
     // exception on the original platform: what was stored before it stays, OnFault tells the user,
     // and the program runs on. Returns false after a fault.
