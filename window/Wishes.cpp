@@ -19,16 +19,16 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     const std::string& separator = DecimalSeparator();
     std::optional<double> wanted = ReadInductance(typed, separator);
     if (!wanted)
-        return {false, "Bitte die Induktivität als positive Zahl in uH eingeben, z. B. 200 oder 0" + separator + "5."};
+        return {false, false, "Bitte die Induktivität als positive Zahl in uH eingeben, z. B. 200 oder 0" + separator + "5."};
     CoilCalculator& c = form.coil;
     std::optional<TurnsWish> turns = TurnsForInductance(c, *wanted);
     if (!turns)
-        return {false, "Keine Windungszahl ergibt hier eine Induktivität."};
+        return {false, false, "Keine Windungszahl ergibt hier eine Induktivität."};
     if (!form.Deliver([&] { form.MoveAsUser(c.AnzTrack, turns->turns); }))
-        return {true, {}};
+        return {true, true, {}};
     if (turns->reachable)
-        return {true, {}};
-    return {false, nearest(SingleSpaced(c.InduktPanel.Caption()), std::to_string(c.Anz) + " Windungen")};
+        return {true, true, {}};
+    return {true, false, nearest(SingleSpaced(c.InduktPanel.Caption()), std::to_string(c.Anz) + " Windungen")};
 }
 
 WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
@@ -36,7 +36,7 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
     const std::string& separator = DecimalSeparator();
     std::optional<double> wanted = ReadFrequency(typed, separator);
     if (!wanted)
-        return {false, "Bitte eine Frequenz eingeben, z. B. 1" + separator + "5 MHz, 530 kHz oder 530 (kHz)."};
+        return {false, false, "Bitte eine Frequenz eingeben, z. B. 1" + separator + "5 MHz, 530 kHz oder 530 (kHz)."};
     ResonanceCalculator& r = form.resonance;
     const TunedSlider& slider = tuned(wish);
     const RangeWish found = PositionForFrequency(r, slider, *wanted);
@@ -45,10 +45,10 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
             (r.*found.range).Click();
             form.MoveAsUser(r.*slider.slider, found.position);
         }))
-        return {true, {}};
+        return {true, true, {}};
     if (found.reachable)
-        return {true, {}};
-    return {false, nearest(SingleSpaced(r.skFPanel.Caption()), SingleSpaced((r.*slider.panel).Caption()))};
+        return {true, true, {}};
+    return {true, false, nearest(SingleSpaced(r.skFPanel.Caption()), SingleSpaced((r.*slider.panel).Caption()))};
 }
 
 } // namespace

@@ -21,10 +21,12 @@ struct WishQuestion {
 };
 WishQuestion Question(const TForm1& form, Wish wish);
 
-// After the user's answer: `done` closes the dialog (set as wished, or a fault was reported);
-// otherwise `line` says in one line why it stays open: the text was no value (nothing changed), or
-// the wish lay beyond reach and the nearest reachable value is set.
+// After the user's answer: `moved` when the slider was moved (as the user's move: it holds the
+// focus afterwards); `done` closes the dialog (set as wished, or a fault was reported); otherwise
+// `line` says in one line why it stays open: the text was no value (nothing changed), or the wish
+// lay beyond reach and the nearest reachable value is set.
 struct WishAnswer {
+    bool moved;
     bool done;
     std::string line;
 };

@@ -150,8 +150,7 @@ void UserAidsTest::panelMenuCopiesItsText()
     QApplication::sendEvent(induct, &rightClick);
     auto* menu = induct->findChild<QMenu*>(QStringLiteral("PanelMenu"));
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren"));
+    QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren")); // first, before its own entries
     menu->actions().front()->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,69  uH"));

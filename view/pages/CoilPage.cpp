@@ -7,9 +7,11 @@
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
 #include "view/widgets/Widgets.h"
+#include "view/widgets/WishDialog.h"
 #include "window/Form1.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 
 using namespace Widgets;
@@ -46,6 +48,7 @@ void BuildCoilPage(Binding& b, QWidget* page)
     QLabel* induct =
         MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
     ShowAccuracy(c, induct);
+    OfferWish(b, induct, Wish::TurnsForInductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
 
     // Rows inside Panel7; the diameter slider sits one pixel below its row.
     QFrame* rows = MakePanel(page, "Panel7", {28, 96, 617, 165}, Colours::Panel, true);

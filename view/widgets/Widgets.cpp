@@ -76,6 +76,10 @@ void OfferCopy(QLabel* panel)
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(menu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, panel,
                          [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
+        if (!panel->actions().isEmpty()) { // the panel's own entries, such as working backwards
+            menu->addSeparator();
+            menu->addActions(panel->actions());
+        }
         menu->popup(panel->mapToGlobal(at));
     });
 }
