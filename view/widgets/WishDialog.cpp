@@ -38,8 +38,7 @@ public:
         entry_->setAccessibleName(prompt->text());
         line_ = new QLabel(this);
         line_->setObjectName(QStringLiteral("WishLine"));
-        line_->setWordWrap(true);
-        line_->hide();
+        line_->hide(); // one line, shown when there is something to say
         auto* buttons = new QDialogButtonBox(this);
         QPushButton* set = buttons->addButton(QStringLiteral("Setzen"), QDialogButtonBox::AcceptRole);
         set->setDefault(true);
@@ -64,6 +63,7 @@ public:
         }
         line_->setText(text(answer.line));
         line_->show();
+        adjustSize(); // as wide as the line
         entry_->setAccessibleDescription(line_->text()); // read with the field that keeps the focus
         entry_->selectAll();
         entry_->setFocus();
