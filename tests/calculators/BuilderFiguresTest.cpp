@@ -88,6 +88,9 @@ TEST(TuningRatio, SquareRootOfTheCapacitanceRatio)
     // the page's defaults: 1.4697 ... 1.4969 pF
     EXPECT_EQ(TuningRatioText(1.4697, 1.4969, ","), "Abstimmbereich 1 : 1,0");
     EXPECT_EQ(TuningRatioText(32, 320, "."), "Abstimmbereich 1 : 3.2");
+    // the guide's example: 32 ... 320 pF with C1 = 2 nF and C2 = 0.5 pF give 32.0 ... 276.4 pF
+    EXPECT_EQ(TuningRatioText(SeriesParallel(32, 2000, 0.5), SeriesParallel(320, 2000, 0.5), ","),
+              "Abstimmbereich 1 : 2,9");
 }
 
 TEST(ReadWishes, InductanceInMicrohenriesAndFrequencyInKilohertzOrMegahertz)
