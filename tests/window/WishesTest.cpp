@@ -300,3 +300,34 @@ TEST_F(GermanText, TheCouplingRunsForTheWishedTurns)
 }
 
 } // namespace
+
+namespace {
+
+// A pitch far beyond its slider (where alternating the modes can drive it): from 18 turns on, the
+// derived length no longer fits a slider position, and the move faults. Those moves are no answer,
+// and the move made never faults.
+TEST_F(GermanText, MovesThatFaultAreNoAnswer)
+{
+    auto f = coilPage({"fixed pitch", 0, 0, 10, 100});
+    std::vector<std::string> faults;
+    f->OnFault = [&faults](const std::string& m) { faults.push_back(m); };
+    f->coil.Abst = 1.2e10;
+    int faulting = 0;
+    for (int n = 2; n <= 200; ++n) {
+        auto twin = coilPage({"fixed pitch", 0, 0, 10, 100});
+        twin->coil.Abst = 1.2e10;
+        faulting += !twin->Deliver([&] { twin->user.MoveTo(twin->coil.AnzTrack, n); });
+    }
+    EXPECT_EQ(faulting, 183); // 18 ... 200
+    for (double wanted : {1e-12, 1e-9, 1e6}) {
+        std::optional<TurnsWish> found = TurnsForInductance(f->coil, wanted);
+        ASSERT_TRUE(found);
+        EXPECT_LT(found->turns, 18) << wanted;
+    }
+    const WishAnswer a = Grant(*f, Wish::TurnsForInductance, "0,000000001");
+    EXPECT_TRUE(a.moved);
+    EXPECT_TRUE(faults.empty());
+    EXPECT_LT(f->coil.AnzTrack.Position(), 18);
+}
+
+} // namespace
