@@ -2,6 +2,7 @@
 
 #include "view/bind/Binder.h"
 #include "view/style/Colours.h"
+#include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 #include "view/widgets/SvgPicture.h"
@@ -23,6 +24,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+
+#include <iterator>
 
 using namespace Widgets;
 
@@ -46,7 +49,12 @@ QFrame* fixedPanel(const char* name, const QColor& colour, int width, int height
     return panel;
 }
 
-// Top to bottom; Alt+1 … Alt+5 press them in this order.
+// Top to bottom; Alt+1 … Alt+5 press them in this order. Each is navigationButton in size, with
+// navigationMargin to the bar's left and above the first and below the last.
+constexpr QSize navigationButton{61, 43};
+constexpr int navigationMargin = 8;
+constexpr int navigationWidth = 81;
+
 struct NavigationButton {
     const char* name;
     int y;
@@ -64,10 +72,6 @@ const NavigationButton navigationButtons[] = {
     {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
 
-// In index order of the notebook.
-void (*const pageBuilders[])(Binding&, QWidget*) = {BuildCoilPage,  BuildResonancePage, BuildVarCapPage,
-                                                     BuildStartPage, BuildFormulasPage,  BuildInfoPage};
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
@@ -75,7 +79,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(TForm1::Caption));
     setFont(DefaultFont());
-    Paint(this, Colours::Face);
+    Colours::Fill(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
     form_.SetFocusPort(focus_);
 
@@ -84,8 +88,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     addShortcuts();
 
     form_.FormCreate();
-    // The outer size 800 x 560 of the original platform is a client area of 792 x 533; frames
-    // differ between desktops, so the client area is what is kept.
+    // The designed outer size 800 x 560 holds a client area of 792 x 533; frames differ between
+    // desktops, so the client area is what is kept.
     resize(ClientSize);
     move(form_.Left, form_.Top);
 }
@@ -116,7 +120,7 @@ void MainWindow::buildFrame()
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setFixedHeight(19);
     status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
-    Paint(status, Colours::Face);
+    Colours::Fill(status, Colours::Face);
     bodyLayout->addWidget(status);
     top->addWidget(body, 1);
 
@@ -141,16 +145,17 @@ void MainWindow::buildFrame()
 
 QWidget* MainWindow::buildNavigation()
 {
-    QFrame* navigation = fixedPanel("Panel3", Colours::Body, 81, 0);
+    QFrame* navigation = fixedPanel("Panel3", Colours::Body, navigationWidth, 0);
     auto* buttons = new QWidget;
-    buttons->setFixedSize(81, 216 + 43 + 8);
+    const int lastY = navigationButtons[std::size(navigationButtons) - 1].y;
+    buttons->setFixedSize(navigationWidth, lastY + navigationButton.height() + navigationMargin);
     int digit = 0;
     for (const NavigationButton& nav : navigationButtons) {
         auto* button = new QToolButton(buttons);
         button->setObjectName(QString::fromLatin1(nav.name));
-        button->setGeometry(8, nav.y, 61, 43);
+        button->setGeometry({{navigationMargin, nav.y}, navigationButton});
         button->setAutoRaise(true);
-        Colours::MakeFlat(button, Colours::Body);
+        MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
             button->setIcon(SvgIcon(QString::fromLatin1(nav.picture), {59, 41}));
@@ -207,15 +212,11 @@ void MainWindow::addShortcuts()
 {
     // F1: the guide inside the program, at the section of the page shown.
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { ShowGuide(this, GuideSectionOfPage(pages_->currentWidget()->objectName())); });
+            [this] { ShowGuide(this, PageTable[form_.Register.PageIndex()].guide); });
     // Ctrl+C: the calculator page's inputs and results as one line. A note box with the focus takes
     // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
-        const std::string line = pages_->currentIndex() == 0   ? form_.coil.CopyLine()
-                                 : pages_->currentIndex() == 1 ? form_.resonance.CopyLine()
-                                 : pages_->currentIndex() == 2 ? form_.varcap.CopyLine()
-                                                               : std::string();
-        if (!line.empty())
+        if (const std::string line = form_.CopyLine(); !line.empty())
             QGuiApplication::clipboard()->setText(QString::fromStdString(line));
     });
 }
@@ -225,8 +226,7 @@ void MainWindow::buildPage(int index)
     if (built_[index])
         return;
     built_[index] = true;
-    QWidget* page = pages_->widget(index);
-    pageBuilders[index](binding_, page);
+    PageTable[index].build(binding_, pages_->widget(index));
 }
 
 bool MainWindow::focusNextPrevChild(bool next)

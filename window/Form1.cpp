@@ -74,6 +74,20 @@ void TForm1::MoveAsUser(Slider& slider, int position)
     slider.SetPosition(position);
 }
 
+std::string TForm1::CopyLine() const
+{
+    switch (Register.PageIndex()) {
+    case spule:
+        return coil.CopyLine();
+    case schwingkreis:
+        return resonance.CopyLine();
+    case drehko:
+        return varcap.CopyLine();
+    default:
+        return {};
+    }
+}
+
 bool TForm1::Deliver(const std::function<void()>& action)
 {
     try {

@@ -19,6 +19,8 @@ protected:
         SetDecimalSeparator(",");
         form.FormCreate();
         form.FormShow();
+        for (ValuePanel* panel : Panels())
+            panel->Watch([this] { ++refreshes; });
     }
     void TearDown() override { SetDecimalSeparator("."); }
 
@@ -35,16 +37,11 @@ protected:
         return captions;
     }
     // Counts the refreshes of any panel from now on in `refreshes`.
-    void CountRefreshes()
-    {
-        refreshes = 0;
-        for (ValuePanel* panel : Panels())
-            panel->OnShown = [this] { ++refreshes; };
-    }
+    void CountRefreshes() { refreshes = 0; }
 
     TestForm form;
     VarCapCalculator& v = form.varcap;
-    int refreshes = 0;
+    int refreshes = 0; // the panels' changes since the last CountRefreshes
 };
 
 TEST_F(VarCapTest, DefaultsAfterStartUp)

@@ -147,14 +147,14 @@ TEST_F(ButtonSet, GroupIndexZeroNeverLatches)
     EXPECT_EQ(log, (std::vector<std::string>{"step up", "step up"}));
 }
 
-TEST(ChoiceGroup, UserClickSelectsThenRunsHandlerAndCodeSelectsSilently)
+TEST(ChoiceGroup, ClickSelectsThenRunsHandlerAndCodeSelectsSilently)
 {
     ChoiceGroup group({"eins", "zwei"});
     int seen = -1, runs = 0;
     group.OnClick = [&] { seen = group.ItemIndex(); ++runs; };
     group.SetItemIndex(0);
     EXPECT_EQ(runs, 0);
-    group.UserClick(1);
+    group.Click(1);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(runs, 1);
 }
@@ -172,3 +172,19 @@ TEST(PageBook, ShowsOnePageByIndex)
 }
 
 } // namespace
+
+// The widget's hook and any number of watchers each hear every change, the widget first; a
+// watcher added later replaces nothing.
+TEST(ValuePanel, WatchersFollowWithoutReplacingTheWidgetsHook)
+{
+    ValuePanel panel;
+    std::vector<std::string> heard;
+    panel.OnShown = [&] { heard.push_back("widget: " + panel.Caption() + " / " + panel.Description()); };
+    panel.Watch([&] { heard.push_back("first"); });
+    panel.Watch([&] { heard.push_back("second"); });
+    panel.SetCaption("0,69  uH", "+1,7 %");
+    panel.SetCaption("0,68  uH");
+    panel.SetVisible(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"widget: 0,69  uH / +1,7 %", "first", "second", "widget: 0,68  uH / ",
+                                               "first", "second", "widget: 0,68  uH / ", "first", "second"}));
+}

@@ -2,6 +2,7 @@
 // resources, in a modeless window that Escape closes, and not made before it is asked for.
 
 #include "view/widgets/HelpWindow.h"
+#include "view/pages/Pages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,23 +65,23 @@ void HelpWindowTest::init()
 
 void HelpWindowTest::opensAtPageSection_data()
 {
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("page");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("coil") << "spule" << "Induktivität von einlagigen Zylinderspulen";
-    QTest::newRow("resonance") << "schwingkreis" << "Resonanzfrequenz eines Schwingkreises";
-    QTest::newRow("variable capacitor") << "drehko" << "Einstellbereich von Drehkondensatoren";
-    QTest::newRow("formulas") << "formeln" << "Formeln";
-    QTest::newRow("start page: the top") << "eingang" << "tirafon – Kurzanleitung";
-    QTest::newRow("info page: the top") << "info" << "tirafon – Kurzanleitung";
+    QTest::newRow("coil") << int(TForm1::spule) << "Induktivität von einlagigen Zylinderspulen";
+    QTest::newRow("resonance") << int(TForm1::schwingkreis) << "Resonanzfrequenz eines Schwingkreises";
+    QTest::newRow("variable capacitor") << int(TForm1::drehko) << "Einstellbereich von Drehkondensatoren";
+    QTest::newRow("formulas") << int(TForm1::formeln) << "Formeln";
+    QTest::newRow("start page: the top") << int(TForm1::eingang) << "tirafon – Kurzanleitung";
+    QTest::newRow("info page: the top") << int(TForm1::info) << "tirafon – Kurzanleitung";
 }
 
 // The section's heading is the first line shown and holds the text cursor, in a German-titled
 // window of its own, wide enough for the screenshots where the screen allows.
 void HelpWindowTest::opensAtPageSection()
 {
-    QFETCH(QString, page);
+    QFETCH(int, page);
     QFETCH(QString, heading);
-    QTextBrowser* browser = open(GuideSectionOfPage(page));
+    QTextBrowser* browser = open(PageTable[page].guide);
     QVERIFY(browser);
     QVERIFY(browser->isWindow());
     QCOMPARE(browser->windowTitle(), QStringLiteral("tirafon – Kurzanleitung"));

@@ -207,12 +207,14 @@ void UserAidsTest::slidersSpeakTheirPanels()
 }
 
 // The inductance's tooltip and description give its deviation from the exact value, renewed with
-// every change and for both methods.
+// every change and for both methods, and kept by the panel's paint (that it shows on hover is
+// TooltipHoverTest's, under Xvfb).
 void UserAidsTest::inductanceTellsItsAccuracy()
 {
     click("SpuleButton");
     QLabel* induct = find<QLabel>("InduktPanel");
     auto accuracy = [induct] {
+        induct->grab(); // a real paint first
         const QString tip = induct->toolTip();
         if (QAccessible::queryAccessibleInterface(induct)->text(QAccessible::Description) != tip)
             return QStringLiteral("<description differs>");

@@ -37,8 +37,8 @@ std::unique_ptr<TestForm> coilPage(const CoilSetup& s)
     f->FormShow();
     f->SpuleButtonClick();
     CoilCalculator& c = f->coil;
-    c.ModusRadio.UserClick(s.mode);
-    c.QuellenRadio.UserClick(s.method);
+    c.ModusRadio.Click(s.mode);
+    c.QuellenRadio.Click(s.method);
     f->user.MoveTo(c.DiamTrack, s.diameter);
     f->user.MoveTo(s.mode == 0 ? c.AbstTrack : c.LngTrack, s.kept);
     f->user.Clear();

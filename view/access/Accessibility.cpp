@@ -1,16 +1,54 @@
 #include "view/access/Accessibility.h"
 
-#include "view/access/SliderAccessible.h"
-
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QSlider>
 
 namespace Accessibility {
 
 namespace {
 
+// A value panel is marked by a property; a slider and the panel it speaks name each other.
 constexpr const char* valuePanelProperty = "tirafonValuePanel";
+constexpr const char* spokenPanelProperty = "tirafonSpokenPanel";
+constexpr const char* speakingSliderProperty = "tirafonSpeakingSlider";
+
+template <typename T>
+T* linked(const QObject* from, const char* property)
+{
+    return qobject_cast<T*>(from->property(property).value<QObject*>());
+}
+
+// Qt's own slider interface with the panel's text as value text and description.
+class SpeakingSlider : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpeakingSlider(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            if (const QLabel* panel = linked<QLabel>(widget(), spokenPanelProperty))
+                return Spoken(panel->text());
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QSlider* slider() const { return static_cast<QSlider*>(widget()); }
+};
 
 // A value panel reads as what it shows: its name says what it is ("Induktivität"), its value is
 // the text ("0,69  uH"), also offered as read-only text for readers that review text.
@@ -59,32 +97,51 @@ private:
     QString shown() const { return static_cast<QLabel*>(widget())->text(); }
 };
 
-QAccessibleInterface* valuePanelFactory(const QString&, QObject* object)
+// The window's own interfaces, for the widgets marked for them; Qt's for any other.
+QAccessibleInterface* factory(const QString&, QObject* object)
 {
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label && label->property(valuePanelProperty).toBool())
+    if (auto* label = qobject_cast<QLabel*>(object); label && label->property(valuePanelProperty).toBool())
         return new ValuePanelInterface(label);
+    if (auto* slider = qobject_cast<QSlider*>(object); slider && linked<QLabel>(slider, spokenPanelProperty))
+        return new SpeakingSlider(slider);
     return nullptr;
+}
+
+// Once `widget` is marked for an interface of ours: the factory is installed (with the first such
+// widget), and a plain interface Qt made for it before (a screen reader or a test asked early) is
+// dropped so that the next query makes ours.
+template <class Own>
+void adopt(QWidget* widget)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<Own*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace
 
 void NameValuePanel(QLabel* panel, const QString& name)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(valuePanelFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
     panel->setProperty(valuePanelProperty, true);
     panel->setAccessibleName(name);
-    // With a screen reader running, the label may already have its plain interface; drop it so
-    // the next query makes the value panel's.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(panel);
-        if (made && !dynamic_cast<ValuePanelInterface*>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
+    adopt<ValuePanelInterface>(panel);
+}
+
+void SpeakPanel(QSlider* slider, QLabel* panel)
+{
+    slider->setProperty(spokenPanelProperty, QVariant::fromValue<QObject*>(panel));
+    panel->setProperty(speakingSliderProperty, QVariant::fromValue<QObject*>(slider));
+    adopt<SpeakingSlider>(slider);
+}
+
+QString Spoken(const QString& panelText)
+{
+    return panelText.simplified();
 }
 
 void TextChanged(QLabel* panel, const QString& before)
@@ -95,7 +152,11 @@ void TextChanged(QLabel* panel, const QString& before)
     QAccessible::updateAccessibility(&value);
     QAccessibleTextUpdateEvent text(panel, 0, before, panel->text());
     QAccessible::updateAccessibility(&text);
-    SliderAccessible::PanelChanged(panel); // the slider of its row speaks it
+    // The slider of its row speaks it.
+    if (QSlider* slider = linked<QSlider>(panel, speakingSliderProperty)) {
+        QAccessibleEvent event(slider, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace Accessibility

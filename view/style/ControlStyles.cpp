@@ -2,6 +2,7 @@
 
 #include "view/style/Colours.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -107,3 +108,9 @@ QStyle* shared()
 
 QStyle* SliderStyle() { return shared<FrameStyle>(); }
 QStyle* FixedLookStyle() { return shared<FixedLook>(); }
+
+void MakeFlat(QAbstractButton* button, const QColor& ground)
+{
+    button->setPalette(Colours::PaletteOn(ground));
+    button->setStyle(FixedLookStyle());
+}

@@ -1,6 +1,8 @@
 #pragma once
 // How the window's own controls are drawn where the desktop's style would not do.
 
+class QAbstractButton;
+class QColor;
 class QStyle;
 
 // Sliders: the keyboard user is to see which slider the arrow keys move, so a focused slider gets
@@ -15,3 +17,7 @@ QStyle* SliderStyle();
 // lowered on the face, with the face's text, while held or latched; framed in the selection's blue
 // while it has the keyboard focus.
 QStyle* FixedLookStyle();
+
+// Makes `button` such a flat button on `ground`: the ground's palette (also while it is not yet
+// inside its window) and the fixed look.
+void MakeFlat(QAbstractButton* button, const QColor& ground);

@@ -74,20 +74,6 @@ void scrollToSection(QTextBrowser* browser, GuideSection section)
 
 } // namespace
 
-GuideSection GuideSectionOfPage(const QString& pageName)
-{
-    static const std::pair<const char*, GuideSection> pages[] = {
-        {"spule", GuideSection::Coil},
-        {"schwingkreis", GuideSection::Resonance},
-        {"drehko", GuideSection::VarCap},
-        {"formeln", GuideSection::Formulas},
-    };
-    for (const auto& [name, section] : pages)
-        if (pageName == QLatin1String(name))
-            return section;
-    return GuideSection::Top;
-}
-
 void ShowGuide(QWidget* window, GuideSection section)
 {
     QTextBrowser* browser = HelpWindow::Find(window);

@@ -1,6 +1,7 @@
 #include "view/widgets/Nomogram.h"
 
 #include "calculators/Coil.h"
+#include "view/style/Colours.h"
 #include "view/widgets/Widgets.h"
 
 #include <QPainter>
@@ -50,7 +51,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double ratio = step * 0.5;
         QPointF bottom = ToPixel(ratio, MinK);
         bool whole = step % 2 == 0;
-        painter.setPen(QPen(whole ? Colours::GridMajor : Colours::Panel, 1));
+        painter.setPen(QPen(whole ? Colours::BevelDark : Colours::Panel, 1));
         painter.drawLine(bottom, ToPixel(ratio, MaxK));
         if (whole) {
             painter.setPen(Qt::black);
@@ -62,7 +63,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double k = MinK + step * 0.05;
         QPointF left = ToPixel(0, k);
         bool tenth = step % 2 == 0;
-        painter.setPen(QPen(tenth ? Colours::GridMajor : Colours::Panel, 1));
+        painter.setPen(QPen(tenth ? Colours::BevelDark : Colours::Panel, 1));
         painter.drawLine(left, ToPixel(MaxRatio, k));
         if (tenth) {
             painter.setPen(Qt::black);
@@ -91,10 +92,10 @@ void Nomogram::paintEvent(QPaintEvent*)
         double ratio = MaxRatio * i / samples;
         curve.lineTo(ToPixel(ratio, CorrectionFactor(ratio, 1.0)));
     }
-    painter.setPen(QPen(CurveColour, 2));
+    painter.setPen(QPen(Colours::Formula, 2));
     painter.drawPath(curve);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(CurveColour);
+    painter.setBrush(Colours::Formula);
     for (std::size_t i = 0; i < KTable.size(); ++i)
         painter.drawEllipse(ToPixel(static_cast<double>(i), KTable[i]), 2.5, 2.5);
 }

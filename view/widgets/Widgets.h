@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <type_traits>
+#include <vector>
 
 class ChoiceGroup;
 class GroupButton;
@@ -24,6 +25,7 @@ class QToolButton;
 class QWidget;
 class Slider;
 class SvgPicture;
+class ValueLabel;
 class ValuePanel;
 struct Binding;
 
@@ -44,16 +46,14 @@ enum class Family { SansSerif, Arial, Verdana };
 QFont Font(Family family, int pixelSize, bool bold = false);
 QFont DefaultFont(); // MS Sans Serif, 11 px
 
-// Fills its background with `colour` (no colour: the parent's shows through).
-void Paint(QWidget* widget, const QColor& colour);
-
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font = DefaultFont(),
                   const QColor& colour = Qt::black);
-// A panel: flat, or lowered (a one-pixel sunken bevel) like the value panels' frames.
+// A panel on `colour` (no colour: the parent's shows through): flat, or lowered (a one-pixel sunken
+// bevel) like the value panels' frames.
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour, bool lowered);
 // A lowered read-only panel with centred caption showing `panel`; a screen reader calls it
 // `spoken` and reads its text as its value.
-QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
+ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                        const QString& spoken);
 // A latching range button of its model's set, captioned by the model; the caption abbreviates the
 // quantity, so a screen reader gets the whole of it.
@@ -93,6 +93,13 @@ struct SliderRow {
     int sliderDrop = 0; // some sliders sit a pixel below their row
 };
 void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                   const QFont& labelFont, const QColor& panelColour);
+// A slider row with the latching range buttons of its quantity beside it.
+struct RangedRow {
+    SliderRow row;
+    std::vector<RangeButton> ranges;
+};
+void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
                    const QFont& labelFont, const QColor& panelColour);
 
 } // namespace Widgets
