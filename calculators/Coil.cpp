@@ -58,12 +58,17 @@ CoilResult CoilInductance(const CoilState& coil)
 
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 {
-    CoilTexts t{std::to_string(coil.Anz), FormatFixed(coil.Abst / 100, 2, separator) + "  mm",
-                FormatFixed(coil.Lng, 0, separator) + "  mm", FormatFixed(coil.Diam, 0, separator) + "  mm",
-                {}, CoilInductance(coil)};
+    CoilTexts t;
+    t.AnzPanel = std::to_string(coil.Anz);
+    t.AbstPanel = FormatFixed(coil.Abst / 100, 2, separator) + "  mm";
+    t.LngPanel = FormatFixed(coil.Lng, 0, separator) + "  mm";
+    t.DiamPanel = FormatFixed(coil.Diam, 0, separator) + "  mm";
+    t.result = CoilInductance(coil);
     if (t.result.Indukt) {
         t.InduktPanel = FormatFixed(*t.result.Indukt, 2, separator) + "  uH";
-        t.InduktDescription = DeviationText(CurrentSheetDeviation(coil, t.result.Indukt), separator);
+        t.InduktFigures = CoilBuilderText(coil, t.result.Indukt, separator);
+        t.InduktDescription =
+            DeviationText(CurrentSheetDeviation(coil, t.result.Indukt), separator) + "\n" + t.InduktFigures;
     }
     return t;
 }
@@ -72,7 +77,8 @@ std::string CoilCopyLine(const CoilTexts& shown, std::string_view method)
 {
     return "Spule: N = " + shown.AnzPanel + ", Abstand " + SingleSpaced(shown.AbstPanel) + ", Länge " +
            SingleSpaced(shown.LngPanel) + ", Durchmesser " + SingleSpaced(shown.DiamPanel) + ", L = " +
-           SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")";
+           SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")" +
+           (shown.InduktFigures.empty() ? "" : "; " + shown.InduktFigures);
 }
 
 std::optional<double> CurrentSheetDeviation(const CoilState& coil, std::optional<double> inductance)
@@ -214,7 +220,7 @@ void CoilCalculator::Take(const CoilCalculator& page)
     for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel}, {&AbstPanel, &page.AbstPanel},
                             {&LngPanel, &page.LngPanel}, {&DiamPanel, &page.DiamPanel},
                             {&InduktPanel, &page.InduktPanel}, {&ErrPanel1, &page.ErrPanel1}}) {
-        to->SetCaption(from->Caption());
+        to->SetCaption(from->Caption(), from->Description());
         to->SetVisible(from->Visible());
     }
 }
@@ -269,8 +275,14 @@ void CoilCalculator::ShowCoil()
 
 std::string CoilCalculator::CopyLine() const
 {
-    CoilTexts shown{AnzPanel.Caption(), AbstPanel.Caption(), LngPanel.Caption(), DiamPanel.Caption(),
-                    InduktPanel.Caption(), {}};
+    // The figures go with the inductance shown, Indukt, which a fault leaves as it was.
+    CoilTexts shown;
+    shown.AnzPanel = AnzPanel.Caption();
+    shown.AbstPanel = AbstPanel.Caption();
+    shown.LngPanel = LngPanel.Caption();
+    shown.DiamPanel = DiamPanel.Caption();
+    shown.InduktPanel = InduktPanel.Caption();
+    shown.InduktFigures = CoilBuilderText(State(), Indukt, DecimalSeparator());
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 

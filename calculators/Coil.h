@@ -46,16 +46,18 @@ struct CoilResult {
 CoilResult CoilInductance(const CoilState& coil);
 
 // The panels' texts for a state, with the result they show. InduktPanel is empty when the
-// result has no inductance; InduktDescription says how far to trust it (DeviationText).
+// result has no inductance; InduktFigures are what a builder needs next (CoilBuilderText), and
+// InduktDescription says how far to trust the value (DeviationText), then those figures.
 struct CoilTexts {
     std::string AnzPanel, AbstPanel, LngPanel, DiamPanel, InduktPanel;
     CoilResult result;
-    std::string InduktDescription;
+    std::string InduktFigures, InduktDescription;
 };
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator);
 
-// The line Ctrl+C copies, made from the texts the panels show and the method's name:
-// "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das Spulenbuch)".
+// The line Ctrl+C copies, made from the texts the panels show and the method's name, then the
+// builder's figures: "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH
+// (Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: …".
 std::string CoilCopyLine(const CoilTexts& shown, std::string_view method);
 
 // How far `inductance`, what the coil's method gives for it (CoilInductance), lies from the ideal

@@ -27,13 +27,13 @@ ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view 
     double f = ThomsonFrequency(s.SkL, s.SkC);
     return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
             FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH",
-            FrequencyText(f, separator), f};
+            FrequencyText(f, separator), f, ResonanceBuilderText(f, separator)};
 }
 
 std::string ResonanceCopyLine(const ResonanceTexts& shown)
 {
     return "Schwingkreis: C = " + SingleSpaced(shown.skCPanel) + ", L = " + SingleSpaced(shown.skLPanel) +
-           ", f = " + SingleSpaced(shown.skFPanel);
+           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + shown.skFFigures);
 }
 
 double Wavelength(double mhz)
@@ -161,7 +161,7 @@ void ResonanceCalculator::Take(const ResonanceCalculator& page)
         (this->*button).SetDown((page.*button).Down());
     for (auto [to, from] :
          {std::pair{&skCPanel, &page.skCPanel}, {&skLPanel, &page.skLPanel}, {&skFPanel, &page.skFPanel}})
-        to->SetCaption(from->Caption());
+        to->SetCaption(from->Caption(), from->Description());
     Scale.MarkerX = page.Scale.MarkerX;
 }
 
@@ -189,13 +189,13 @@ void ResonanceCalculator::ShowResonance()
     skCPanel.SetCaption(std::move(t.skCPanel));
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;
-    skFPanel.SetCaption(std::move(t.skFPanel));
+    skFPanel.SetCaption(std::move(t.skFPanel), std::move(t.skFFigures));
     Scale.DrawMarker(SkF);
 }
 
 std::string ResonanceCalculator::CopyLine() const
 {
-    return ResonanceCopyLine({skCPanel.Caption(), skLPanel.Caption(), skFPanel.Caption(), SkF});
+    return ResonanceCopyLine({skCPanel.Caption(), skLPanel.Caption(), skFPanel.Caption(), SkF, skFPanel.Description()});
 }
 
 void ResonanceCalculator::skCTrackChange()

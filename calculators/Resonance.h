@@ -24,15 +24,17 @@ struct ResonanceState {
     bool sk60, sk10, sk100;
 };
 
-// The panels' texts for a state, with the frequency they show.
+// The panels' texts for a state, with the frequency they show; skFFigures, the frequency panel's
+// description, are what a builder needs next (ResonanceBuilderText).
 struct ResonanceTexts {
     std::string skCPanel, skLPanel, skFPanel;
     double SkF; // in MHz
+    std::string skFFigures;
 };
 ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator);
 
-// The line Ctrl+C copies, made from the texts the panels show:
-// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz".
+// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures:
+// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern".
 std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 // The wavelength in m of a frequency in MHz, c / f.

@@ -24,7 +24,8 @@ VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separat
             pF(hi, 1),
             pF(hi - lo, 1),
             lo,
-            hi};
+            hi,
+            TuningRatioText(lo, hi, separator)};
 }
 
 std::string VarCapCopyLine(const VarCapTexts& shown)
@@ -33,7 +34,8 @@ std::string VarCapCopyLine(const VarCapTexts& shown)
     std::string lowest = shown.cMinResPanel.substr(0, shown.cMinResPanel.find("  "));
     return "Drehkondensator: Cmin " + SingleSpaced(shown.cMinPanel) + ", Cmax " + SingleSpaced(shown.cMaxPanel) +
            ", C1 " + SingleSpaced(shown.cSerPanel) + ", C2 " + SingleSpaced(shown.cParPanel) + ", Ergebnis " + lowest +
-           " … " + SingleSpaced(shown.cMaxResPanel) + ", Differenz " + SingleSpaced(shown.cDiffPanel);
+           " … " + SingleSpaced(shown.cMaxResPanel) + ", Differenz " + SingleSpaced(shown.cDiffPanel) +
+           (shown.cDiffFigures.empty() ? "" : "; " + shown.cDiffFigures);
 }
 
 double TuningRatio(double cMinRes, double cMaxRes)
@@ -92,13 +94,14 @@ void VarCapCalculator::ShowVarCap()
     CMaxRes = t.CMaxRes;
     cMinResPanel.SetCaption(std::move(t.cMinResPanel));
     cMaxResPanel.SetCaption(std::move(t.cMaxResPanel));
-    cDiffPanel.SetCaption(std::move(t.cDiffPanel));
+    cDiffPanel.SetCaption(std::move(t.cDiffPanel), std::move(t.cDiffFigures));
 }
 
 std::string VarCapCalculator::CopyLine() const
 {
     return VarCapCopyLine({cMinPanel.Caption(), cMaxPanel.Caption(), cSerPanel.Caption(), cParPanel.Caption(),
-                           cMinResPanel.Caption(), cMaxResPanel.Caption(), cDiffPanel.Caption(), CMinRes, CMaxRes});
+                           cMinResPanel.Caption(), cMaxResPanel.Caption(), cDiffPanel.Caption(), CMinRes, CMaxRes,
+                           cDiffPanel.Description()});
 }
 
 // The minimum and maximum sliders keep minimum <= maximum by dragging the other along; the one

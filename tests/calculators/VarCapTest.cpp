@@ -63,7 +63,9 @@ TEST_F(VarCapTest, DefaultsAfterStartUp)
     EXPECT_EQ(Captions(), (std::vector<std::string>{"32  pF", "320  pF", "1  pF", "0,5  pF", "1,5  pF", "1,5  pF",
                                                     "0,0  pF"}));
     EXPECT_EQ(v.CopyLine(),
-              "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF");
+              "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
+              "Abstimmbereich 1 : 1,0");
+    EXPECT_EQ(v.cDiffPanel.Description(), "Abstimmbereich 1 : 1,0");
 }
 
 // The copy line from the display texts, in either separator, with C1 in pF and in nF.
@@ -78,10 +80,10 @@ TEST(VarCapCopyLine, InputsRangeAndDifference)
     for (const Row& row : {
              Row{"C1 1000 pF in nF, German", {32, 320, 1000, 0.5}, ",",
                  "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1,00 nF, C2 0,5 pF, Ergebnis 31,5 … 242,9 pF, "
-                 "Differenz 211,4 pF"},
+                 "Differenz 211,4 pF; Abstimmbereich 1 : 2,8"}, // sqrt(242.92 / 31.51)
              Row{"C1 990 pF, C2 500 pF, English", {3, 600, 990, 500}, ".",
                  "Drehkondensator: Cmin 3 pF, Cmax 600 pF, C1 990 pF, C2 500.0 pF, Ergebnis 503.0 … 873.6 pF, "
-                 "Differenz 370.6 pF"},
+                 "Differenz 370.6 pF; Abstimmbereich 1 : 1.3"},
          }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(VarCapCopyLine(VarCapDisplay(row.capacitor, row.separator)), row.line);

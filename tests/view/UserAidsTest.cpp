@@ -34,6 +34,7 @@ private slots:
     void rangeButtonsByKeyboard();
     void slidersSpeakTheirPanels();
     void inductanceTellsItsAccuracy();
+    void resonanceAndRangeTellTheirFigures();
 
 private:
     QString tab()
@@ -107,11 +108,14 @@ void UserAidsTest::ctrlCCopiesThePageLine_data()
     QTest::addColumn<QString>("line"); // empty: nothing copied
     QTest::newRow("coil") << "SpuleButton"
                           << "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH "
-                             "(Ewald Lorbeck: Das Spulenbuch)";
-    QTest::newRow("resonance") << "SpeedButton2" << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz";
+                             "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz";
+    QTest::newRow("resonance") << "SpeedButton2"
+                               << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den "
+                                  "Bändern";
     QTest::newRow("variable capacitor")
         << "SpeedButton3"
-        << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF";
+        << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
+           "Abstimmbereich 1 : 1,0";
     QTest::newRow("formulas: nothing") << "FormelButton" << "";
     QTest::newRow("info: nothing") << "InfoButton" << "";
 }
@@ -208,7 +212,7 @@ void UserAidsTest::slidersSpeakTheirPanels()
 
 // The inductance's tooltip and description give its deviation from the exact value, renewed with
 // every change and for both methods, and kept by the panel's paint (that it shows on hover is
-// TooltipHoverTest's, under Xvfb).
+// TooltipHoverTest's, under Xvfb); a second line gives the builder's figures.
 void UserAidsTest::inductanceTellsItsAccuracy()
 {
     click("SpuleButton");
@@ -218,10 +222,12 @@ void UserAidsTest::inductanceTellsItsAccuracy()
         const QString tip = induct->toolTip();
         if (QAccessible::queryAccessibleInterface(induct)->text(QAccessible::Description) != tip)
             return QStringLiteral("<description differs>");
-        return tip;
+        return tip.section(QLatin1Char('\n'), 0, 0);
     };
+    auto figures = [induct] { return induct->toolTip().section(QLatin1Char('\n'), 1); };
     const QString prefix = QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): ");
     QCOMPARE(accuracy(), prefix + QStringLiteral("+1,7 %"));
+    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz"));
     click("QuellenRadioItem1"); // Dahmke
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,4 %"));
     for (int i = 0; i < 10; ++i) // a diameter of 20 mm: d/l = 2
@@ -230,6 +236,32 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck
     QCOMPARE(accuracy(), prefix + QStringLiteral("−4,9 %"));
+    // 10 turns of 62.84 mm; H(0.5) = 0.51814 on 2 cm; 159 / sqrt(1.974 x 1.0363)
+    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,63 m; geschätzt nach Medhurst: Eigenkapazität 1,04 pF, "
+                                       "Eigenresonanz 111,17 MHz"));
+}
+
+// The frequency's and the tuning range's figures, as tooltip and as a screen reader's description,
+// renewed with every change.
+void UserAidsTest::resonanceAndRangeTellTheirFigures()
+{
+    auto figures = [this](const char* panel) {
+        QLabel* label = find<QLabel>(panel);
+        const QString tip = label->toolTip();
+        if (QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description) != tip)
+            return QStringLiteral("<description differs>");
+        return tip;
+    };
+    click("SpeedButton2");
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 596 m, zwischen den Bändern"));
+    click("sk10"); // 2.00 uH with 500 pF: 5.03 MHz
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 59,6 m, zwischen den Bändern"));
+    click("sk100"); // 20.0 uH: 1.59 MHz
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 189 m, Mittelwellenband (MW)"));
+    click("SpeedButton3");
+    QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,0"));
+    click("ser2"); // C1 10 pF: 8.12 ... 10.20 pF
+    QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,1"));
 }
 
 QTEST_MAIN(UserAidsTest)
