@@ -115,8 +115,10 @@ void Bind(ValuePanel& model, ValueLabel* widget)
             tip << widget->text();
         if (!description.isEmpty())
             tip << description;
-        widget->setToolTip(tip.join(QLatin1Char('\n')));
-        widget->setAccessibleDescription(description);
+        if (const QString joined = tip.join(QLatin1Char('\n')); widget->toolTip() != joined)
+            widget->setToolTip(joined);
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
     };
     auto show = [&model, widget, describe] {
         const QString before = widget->text();

@@ -16,11 +16,17 @@ namespace {
 bool clearOfFrame(const QFontMetricsF& metrics, const QString& text, int width)
 {
     const qreal advance = metrics.horizontalAdvance(text);
-    const QRectF ink = metrics.tightBoundingRect(text);
     const qreal start = (width - advance) / 2; // where centring puts the pen
-    const qreal left = std::floor(start + std::min<qreal>(ink.left(), 0));
-    const qreal right = std::ceil(start + std::max(ink.right(), advance));
-    return left >= ValueLabel::Clearance && right <= width - ValueLabel::Clearance;
+    auto clear = [&](qreal inkLeft, qreal inkRight) {
+        return std::floor(start + std::min<qreal>(inkLeft, 0)) >= ValueLabel::Clearance &&
+               std::ceil(start + std::max(inkRight, advance)) <= width - ValueLabel::Clearance;
+    };
+    // The font's furthest reach past any glyph's advance answers most texts; measuring the ink
+    // itself is slow, so only a text near the frame is measured.
+    if (clear(metrics.minLeftBearing(), advance - metrics.minRightBearing()))
+        return true;
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return clear(ink.left(), ink.right());
 }
 
 } // namespace
@@ -29,6 +35,8 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) { fit(); }
 
 void ValueLabel::setText(const QString& text)
 {
+    if (text == this->text())
+        return; // most refreshes leave most panels as they were
     QLabel::setText(text);
     fit();
 }
