@@ -15,39 +15,35 @@
 
 namespace {
 
-const char* const coilWidgets[] = {"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel"};
-const char* const coilSliders[] = {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"};
-const char* const circuitWidgets[] = {"skCPanel", "skLPanel", "skFPanel"};
-const char* const circuitSliders[] = {"skCTrack", "skLTrack"};
-const char* const circuitRanges[] = {"sk60", "sk600", "sk10", "sk100", "sk1000"};
+// A page's panels, sliders and range buttons, by objectName.
+struct PageWidgets {
+    QList<const char*> panels, sliders, ranges;
+};
+const PageWidgets coil{{"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel", "ErrPanel1"},
+                       {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"},
+                       {}};
+const PageWidgets circuit{{"skCPanel", "skLPanel", "skFPanel"},
+                          {"skCTrack", "skLTrack"},
+                          {"sk60", "sk600", "sk10", "sk100", "sk1000"}};
 
 } // namespace
 
 class WishDialogTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
-    // Everything the page shows: panel texts, slider positions, latched ranges, the warning.
-    QStringList coilPage() const
+    // Everything the page shows: panel texts (and whether they show), slider positions, latched
+    // ranges, the marker.
+    QStringList shown(const PageWidgets& page) const
     {
-        QStringList shown;
-        for (const char* p : coilWidgets)
-            shown << text(p);
-        for (const char* s : coilSliders)
-            shown << QString::number(find<QSlider>(s)->value());
-        shown << QString::number(find<QLabel>("ErrPanel1")->isVisible());
-        return shown;
-    }
-    QStringList circuitPage() const
-    {
-        QStringList shown;
-        for (const char* p : circuitWidgets)
-            shown << text(p);
-        for (const char* s : circuitSliders)
-            shown << QString::number(find<QSlider>(s)->value());
-        for (const char* r : circuitRanges)
-            shown << QString::number(find<QToolButton>(r)->isChecked());
-        shown << QString::number(window->Form().resonance.Scale.MarkerX);
-        return shown;
+        QStringList all;
+        for (const char* p : page.panels)
+            all << text(p) << QString::number(find<QLabel>(p)->isVisible());
+        for (const char* s : page.sliders)
+            all << QString::number(find<QSlider>(s)->value());
+        for (const char* r : page.ranges)
+            all << QString::number(find<QToolButton>(r)->isChecked());
+        all << QString::number(window->Form().resonance.Scale.MarkerX);
+        return all;
     }
 
     // The user drags the slider to `position` (it takes the focus and moves), on a fresh window.
@@ -200,7 +196,7 @@ private slots:
                 QTest::mouseClick(find<QWidget>("ModusRadioItem1"), Qt::LeftButton, {}, QPoint(5, 5));
         };
         setUp();
-        const QStringList before = coilPage();
+        const QStringList before = shown(coil);
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QDialog* d = dialog();
         QVERIFY(d);
@@ -213,7 +209,7 @@ private slots:
             QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
         }
         backToTheWindow();
-        const QStringList after = coilPage();
+        const QStringList after = shown(coil);
         if (turns == 0) {
             QCOMPARE(after, before);
             return;
@@ -223,7 +219,7 @@ private slots:
         Close();
         setUp();
         byHand("AnzTrack", turns);
-        QCOMPARE(after, coilPage());
+        QCOMPARE(after, shown(coil));
     }
 
     // The slider for a frequency, over its ranges: the range button latched as a click would, the
@@ -264,7 +260,7 @@ private slots:
             click("SpeedButton2");
         };
         setUp();
-        const QStringList before = circuitPage();
+        const QStringList before = shown(circuit);
         QTest::keyClick(window, capacitance ? Qt::Key_C : Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         QDialog* d = dialog();
         QVERIFY(d);
@@ -275,7 +271,7 @@ private slots:
         }
         QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
         backToTheWindow();
-        const QStringList after = circuitPage();
+        const QStringList after = shown(circuit);
         if (range.isEmpty()) {
             QCOMPARE(after, before);
             return;
@@ -288,7 +284,7 @@ private slots:
         setUp();
         click(range.toLatin1().constData());
         byHand(slider, position);
-        QCOMPARE(after, circuitPage());
+        QCOMPARE(after, shown(circuit));
     }
 };
 
