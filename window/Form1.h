@@ -9,8 +9,9 @@
 // The window (view/MainWindow) builds widgets for these models and binds them; a user action
 // reaches one handler (through the view's binders, or a test), which stores values,
 // may move other sliders with SetPosition (their handlers only store, since they lack the focus)
-// and ends in the page's Show… routine, which writes the value panels. Nothing else runs: no
-// threads, no timers, no files.
+// and ends in the page's Show… routine, which writes the value panels. A value the user asks for
+// in a dialog (window/Wishes.h) ends in MoveAsUser, the same move a user's hand makes. Nothing
+// else runs: no threads, no timers, no files.
 
 #include "calculators/Coil.h"
 #include "calculators/Resonance.h"
