@@ -33,8 +33,8 @@ private slots:
     void panelMenuCopiesItsText();
     void rangeButtonsByKeyboard();
     void slidersSpeakTheirPanels();
-    void inductanceTellsItsAccuracy();
     void resonanceAndRangeTellTheirFigures();
+    void inductanceTellsItsAccuracy();
 
 private:
     QString tab()

@@ -88,12 +88,16 @@ void offerCopy(QLabel* panel)
         auto* menu = new QMenu(panel);
         menu->setObjectName(QStringLiteral("PanelMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The panel's own entries (working back from a value) follow "Kopieren", below a line; the
+        // menu asks for them as it opens, when "Kopieren" is in place.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, panel] {
+            if (!panel->actions().isEmpty()) {
+                menu->addSeparator();
+                menu->addActions(panel->actions());
+            }
+        });
         QObject::connect(menu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, panel,
                          [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
-        if (!panel->actions().isEmpty()) { // the panel's own entries, such as working backwards
-            menu->addSeparator();
-            menu->addActions(panel->actions());
-        }
         menu->popup(panel->mapToGlobal(at));
     });
 }
