@@ -1,6 +1,7 @@
 #include "view/MainWindow.h"
 
 #include "view/bind/Binder.h"
+#include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
@@ -10,7 +11,6 @@
 #include "view/widgets/Widgets.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -186,7 +186,7 @@ QWidget* MainWindow::buildNavigation()
 QWidget* MainWindow::buildNotes()
 {
     QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
-    MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
+    QWidget* caption = MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
@@ -204,21 +204,25 @@ QWidget* MainWindow::buildNotes()
     keepPlace.setRetainSizeWhenHidden(true); // the rule stays on top when the cover is hidden
     cover->setSizePolicy(keepPlace);
     cover->raise();
-    Binder::BindCover(form_.Deckpanel, cover, noteBoxes);
+    Binder::BindCover(form_.Deckpanel, cover, noteBoxes + QList<QWidget*>{caption});
     return notes;
 }
 
 void MainWindow::addShortcuts()
 {
     // F1: the guide inside the program, at the section of the page shown.
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { ShowGuide(this, PageTable[form_.Register.PageIndex()].guide); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::showGuide);
     // Ctrl+C: the calculator page's inputs and results as one line. A note box with the focus takes
     // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
         if (const std::string line = form_.CopyLine(); !line.empty())
-            QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+            CopyText(QString::fromStdString(line));
     });
+}
+
+void MainWindow::showGuide()
+{
+    ShowGuide(this, PageTable[form_.Register.PageIndex()].guide);
 }
 
 void MainWindow::buildPage(int index)
@@ -281,5 +285,14 @@ void MainWindow::reportFault(const QString& message)
     box->setObjectName(QStringLiteral("FaultMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
+    // Qt makes a window-modal message box a sheet, which on Wayland gets neither title bar nor frame
+    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window.
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // The message blocks the window's own keys, so it offers the two a user still expects: F1, the
+    // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
+    // message boxes copy theirs.
+    connect(new QShortcut(QKeySequence::HelpContents, box), &QShortcut::activated, this, &MainWindow::showGuide);
+    connect(new QShortcut(QKeySequence::Copy, box), &QShortcut::activated, box,
+            [box] { CopyText(box->text()); });
     box->open();
 }

@@ -55,6 +55,7 @@ private:
     QWidget* buildNotes();
     void addShortcuts();
     void buildPage(int index);
+    void showGuide(); // at the section of the page shown
     void reportFault(const QString& message);
 
     TForm1 form_;

@@ -2,6 +2,7 @@
 // reader for it, on a small row of a slider and its panel.
 
 #include "view/access/Accessibility.h"
+#include "view/bind/RunningText.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -35,7 +36,7 @@ void SliderAccessibleTest::spokenText()
 {
     QFETCH(QString, panel);
     QFETCH(QString, spoken);
-    QCOMPARE(Accessibility::Spoken(panel), spoken);
+    QCOMPARE(RunningText(panel), spoken);
 }
 
 // Value text and description follow the panel as it changes; name, role and the numeric value

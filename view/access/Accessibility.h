@@ -16,18 +16,26 @@
 
 class QLabel;
 class QSlider;
+class QTextEdit;
+class QWidget;
 
 namespace Accessibility {
 
 // The panel's name says what it is ("Induktivität"), its value is its text ("0,69  uH").
 void NameValuePanel(QLabel* panel, const QString& name);
 
+// A picture (a formula, the nomogram, a circuit) reads as a graphic: `name` says what it is,
+// `description` what it shows, in words a screen reader can speak ("f gleich 1 durch …").
+void NamePicture(QWidget* picture, const QString& name, const QString& description);
+
+// A rich text view (the guide) reads as running text: where a table's cells and the document's
+// frames begin and end, a line break instead of Qt's marks (U+FDD0, U+FDD1); a picture as its
+// alternative text instead of the object mark U+FFFC. Offsets, the caret and selections are those
+// of this text, mapped onto the document.
+void ReadAsText(QTextEdit* view);
+
 // Lets `slider` speak the text of `panel`, the value panel of its row.
 void SpeakPanel(QSlider* slider, QLabel* panel);
-
-// The spoken form of a panel's text: the gap the panels leave before the unit made one space
-// ("1,00  mm" → "1,00 mm").
-QString Spoken(const QString& panelText);
 
 // Tells assistive technology that a value panel's text has changed from `before`, and with it the
 // value its row's slider speaks.

@@ -137,8 +137,11 @@ void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered
 {
     auto show = [&model, cover, covered] {
         cover->setVisible(model.Visible());
-        for (QWidget* w : covered)
+        // What lies under the cover takes no focus, and a screen reader is not told it shows.
+        for (QWidget* w : covered) {
             w->setEnabled(!model.Visible());
+            w->setVisible(!model.Visible());
+        }
     };
     show();
     model.OnShown = show;

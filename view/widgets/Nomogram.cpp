@@ -1,6 +1,7 @@
 #include "view/widgets/Nomogram.h"
 
 #include "calculators/Coil.h"
+#include "view/access/Accessibility.h"
 #include "view/style/Colours.h"
 #include "view/widgets/Widgets.h"
 
@@ -22,6 +23,13 @@ QString decimal(double value, int digits)
 
 Nomogram::Nomogram(QWidget* parent) : QWidget(parent)
 {
+    // For a screen reader, the table the curve is drawn through, as the picture shows it.
+    QStringList points;
+    for (std::size_t i = 0; i < KTable.size(); ++i)
+        points << QStringLiteral("%1 bei %2").arg(decimal(KTable[i], 2)).arg(i);
+    Accessibility::NamePicture(this, QStringLiteral("Nomogramm des Korrekturfaktors K"),
+                               QStringLiteral("K über d durch l: ") + points.join(QStringLiteral("; ")) +
+                                   QStringLiteral("; dazwischen geradlinig"));
 }
 
 QRectF Nomogram::PlotArea() const

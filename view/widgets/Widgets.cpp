@@ -3,6 +3,7 @@
 #include "model/Controls.h"
 #include "view/access/Accessibility.h"
 #include "view/bind/Binder.h"
+#include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
@@ -12,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -80,7 +80,8 @@ private:
     std::function<void(QWidget*)> activate_;
 };
 
-// A right click offers "Kopieren", which puts the panel's text on the clipboard.
+// A right click offers "Kopieren", which puts the panel's text on the clipboard as running text,
+// as Ctrl+C copies it in the page's line.
 void offerCopy(QLabel* panel)
 {
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -97,7 +98,7 @@ void offerCopy(QLabel* panel)
             }
         });
         QObject::connect(menu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, panel,
-                         [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
+                         [panel] { CopyText(panel->text()); });
         menu->popup(panel->mapToGlobal(at));
     });
 }
@@ -211,16 +212,24 @@ void MakeGuideLink(QLabel* label, const QString& tip)
         ShowGuide(link->window(), GuideSection::Top);
     }));
     label->setCursor(Qt::PointingHandCursor);
+    // It looks like a link, and a keyboard user sees when Enter would open it.
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
     label->setFocusPolicy(Qt::TabFocus);
+    ShowFocus(label);
     label->setToolTip(tip);
     label->setAccessibleDescription(tip);
 }
 
-SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource)
+SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
+                        const char* spoken, const char* described)
 {
     auto* picture = new SvgPicture(resource, parent);
     picture->setObjectName(latin1(name));
     picture->setGeometry(rect);
+    if (spoken)
+        Accessibility::NamePicture(picture, QString::fromUtf8(spoken), QString::fromUtf8(described));
     return picture;
 }
 
@@ -229,6 +238,7 @@ QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content)
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(latin1(name));
     scroll->setFrameShape(QFrame::NoFrame);
+    ShowFocus(scroll); // a tab stop where the arrow keys scroll
     scroll->setWidget(content);
     // setWidget fills the content's background; both stay see-through.
     scroll->viewport()->setAutoFillBackground(false);

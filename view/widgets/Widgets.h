@@ -64,12 +64,16 @@ struct RangeButton {
 };
 QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range);
 // Makes `label` a link to the guide inside the program: a click, or Enter or Space after Tab,
-// opens the help window at its top. The tip, also the screen reader's description, says so.
+// opens the help window at its top. The tip, also the screen reader's description, says so. It is
+// underlined like a link and framed while it has the keyboard focus.
 void MakeGuideLink(QLabel* label, const QString& tip);
-// A picture from a vector resource (":/tirafon/….svg"), drawn into the given rectangle.
-SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource);
+// A picture from a vector resource (":/tirafon/….svg"), drawn into the given rectangle. One that
+// says something (a formula, a circuit) reads as a graphic called `spoken`, its content in words as
+// its description (both UTF-8); one without is the page's decoration.
+SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
+                        const char* spoken = nullptr, const char* described = nullptr);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar
-// scrolls as it is dragged.
+// scrolls as it is dragged. Framed while it has the keyboard focus.
 QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content);
 // A radio group without caption, one radio button per item of its model.
 QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group, const QRect& rect,
