@@ -16,6 +16,7 @@
 #include "support/Seed.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -181,9 +182,9 @@ inline double ShownNumber(const std::string& text, const std::string& unit)
     std::string number = text.substr(0, gap);
     if (std::size_t sep = number.find(DecimalSeparator()); sep != std::string::npos)
         number = number.substr(0, sep) + '.' + number.substr(sep + DecimalSeparator().size());
-    char* end = nullptr;
-    double v = std::strtod(number.c_str(), &end);
-    return end && *end == '\0' && !number.empty() ? v : NAN;
+    double v = NAN; // from_chars, as strtod would follow the C library's locale
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
+    return error == std::errc() && end == number.data() + number.size() ? v : NAN;
 }
 
 // Empty when `text` shows `value` in `unit` to `decimals` places: within half its last digit
@@ -202,7 +203,7 @@ inline double CaptionValue(const std::string& caption)
 {
     for (auto [unit, factor] : {std::pair{"pF", 1.0}, {"nF", 1e3}, {"uH", 1.0}, {"mH", 1e3}})
         if (caption.ends_with(std::string(" ") + unit))
-            return std::strtod(caption.c_str(), nullptr) * factor;
+            return ShownNumber(caption.substr(0, caption.find(' ')) + "  " + unit, unit) * factor;
     return NAN;
 }
 
