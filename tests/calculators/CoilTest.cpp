@@ -2,7 +2,7 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -119,15 +119,8 @@ TEST(CoilDeviation, SignedPercentWithOneDecimal)
     }
 }
 
-class Coil : public GermanText {
+class Coil : public StartedForm {
 protected:
-    void SetUp() override
-    {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
-    }
-
     std::vector<std::string> panels() const
     {
         return {c.AnzPanel.Caption(), c.AbstPanel.Caption(), c.LngPanel.Caption(), c.DiamPanel.Caption(),
@@ -137,7 +130,6 @@ protected:
     void fixedLength() { c.ModusRadio.UserClick(1); }
     void closedForm() { c.QuellenRadio.UserClick(1); }
 
-    TestForm form;
     CoilCalculator& c = form.coil;
 };
 

@@ -67,7 +67,11 @@ private slots:
         const QString shown = label->ShownText();
         QVERIFY(QFontMetrics(font).horizontalAdvance(shown) < label->contentsRect().width());
         if (shown == text) {
-            QVERIFY(label->grab().size().isValid());
+            // Made smaller only as far as the text needs: one pixel larger it would not fit.
+            QFont larger = font;
+            larger.setPixelSize(font.pixelSize() + 1);
+            QVERIFY(font.pixelSize() == label->font().pixelSize() ||
+                    QFontMetrics(larger).horizontalAdvance(text) > label->contentsRect().width() - 2);
         } else {
             QCOMPARE(font.pixelSize(), ValueLabel::MinimumPixelSize); // smaller first, elided only then
             QVERIFY(shown.endsWith(QChar(0x2026)));

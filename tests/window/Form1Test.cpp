@@ -1,22 +1,13 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class StartUp : public GermanText {
-protected:
-    void SetUp() override
-    {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
-    }
-    TestForm form;
-};
+class StartUp : public StartedForm {};
 
 TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
 {
