@@ -23,8 +23,7 @@ class CoilPageTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
     }
     void cleanup()
     {

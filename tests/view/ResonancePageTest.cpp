@@ -156,8 +156,7 @@ class ResonancePageTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
         clientPaints = scaleDrawings = 0;
         painted = QRegion();
     }

@@ -20,8 +20,7 @@ class ValueLabelTest : public QObject, protected WindowDriver {
 private slots:
     void initTestCase()
     {
-        Open();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
         // Pages are built when first shown.
         for (const char* page : {"SpeedButton2", "SpeedButton3", "SpuleButton"})
             click(page);
