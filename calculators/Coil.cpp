@@ -195,9 +195,20 @@ void CoilCalculator::couple(void (CoilCalculator::*derive)())
     }
 }
 
-void CoilCalculator::CoupleFromAnz() { couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveLength); }
-void CoilCalculator::CoupleFromAbst() { couple(fixedLength() ? &CoilCalculator::deriveTurns : &CoilCalculator::deriveLength); }
-void CoilCalculator::CoupleFromLng() { couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveTurns); }
+void CoilCalculator::CoupleFromAnz()
+{
+    couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveLength);
+}
+
+void CoilCalculator::CoupleFromAbst()
+{
+    couple(fixedLength() ? &CoilCalculator::deriveTurns : &CoilCalculator::deriveLength);
+}
+
+void CoilCalculator::CoupleFromLng()
+{
+    couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveTurns);
+}
 
 void CoilCalculator::AnzTrackChange()
 {
