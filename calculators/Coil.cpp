@@ -55,9 +55,11 @@ CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 {
     CoilTexts t{std::to_string(coil.Anz), FormatFixed(coil.Abst / 100, 2, separator) + "  mm",
                 FormatFixed(coil.Lng, 0, separator) + "  mm", FormatFixed(coil.Diam, 0, separator) + "  mm",
-                {}, CoilInductance(coil)};
-    if (t.result.Indukt)
+                {}, CoilInductance(coil), {}};
+    if (t.result.Indukt) {
         t.InduktPanel = FormatFixed(*t.result.Indukt, 2, separator) + "  uH";
+        t.InduktDescription = DeviationText(CurrentSheetDeviation(coil, t.result.Indukt), separator);
+    }
     return t;
 }
 
@@ -68,13 +70,12 @@ std::string CoilCopyLine(const CoilTexts& shown, std::string_view method)
            SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")";
 }
 
-std::optional<double> CurrentSheetDeviation(const CoilState& coil)
+std::optional<double> CurrentSheetDeviation(const CoilState& coil, std::optional<double> inductance)
 {
-    std::optional<double> shown = CoilInductance(coil).Indukt;
-    if (!shown)
+    if (!inductance)
         return std::nullopt;
     double exact = CurrentSheetInductance(coil.Anz, coil.Diam, coil.Lng);
-    double deviation = RelativeDeviation(*shown, exact);
+    double deviation = RelativeDeviation(*inductance, exact);
     if (!(exact > 0) || !std::isfinite(deviation))
         return std::nullopt; // no turns, or a shape beyond double's reach
     return deviation;
@@ -146,13 +147,13 @@ void CoilCalculator::ShowCoil()
     if (!t.result.Indukt)
         throw ArithmeticFault(t.result.fault);
     Indukt = *t.result.Indukt;
-    InduktPanel.SetCaption(std::move(t.InduktPanel));
+    InduktPanel.SetCaption(std::move(t.InduktPanel), std::move(t.InduktDescription));
 }
 
 std::string CoilCalculator::CopyLine() const
 {
     CoilTexts shown{AnzPanel.Caption(), AbstPanel.Caption(), LngPanel.Caption(), DiamPanel.Caption(),
-                    InduktPanel.Caption(), {}};
+                    InduktPanel.Caption(), {}, {}};
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 

@@ -46,10 +46,11 @@ struct CoilResult {
 CoilResult CoilInductance(const CoilState& coil);
 
 // The panels' texts for a state, with the result they show. InduktPanel is empty when the
-// result has no inductance.
+// result has no inductance; InduktDescription says how far to trust it (DeviationText).
 struct CoilTexts {
     std::string AnzPanel, AbstPanel, LngPanel, DiamPanel, InduktPanel;
     CoilResult result;
+    std::string InduktDescription;
 };
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator);
 
@@ -57,10 +58,10 @@ CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator);
 // "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das Spulenbuch)".
 std::string CoilCopyLine(const CoilTexts& shown, std::string_view method);
 
-// How far the inductance the method gives for this coil lies from the ideal current sheet's, as a
-// fraction (+0.02: 2 % above the exact value). None where it cannot be said: no turns, a fault, a
-// shape beyond what the exact coefficient can be computed for.
-std::optional<double> CurrentSheetDeviation(const CoilState& coil);
+// How far `inductance`, what the coil's method gives for it (CoilInductance), lies from the ideal
+// current sheet's, as a fraction (+0.02: 2 % above the exact value). None where it cannot be said:
+// no turns, no inductance (a fault), a shape beyond what the exact coefficient can be computed for.
+std::optional<double> CurrentSheetDeviation(const CoilState& coil, std::optional<double> inductance);
 
 // "Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): −4,9 %", one decimal, with a real
 // minus sign; "… nicht bestimmbar" without a deviation.

@@ -62,6 +62,20 @@ void TForm1::SpuleButtonClick() { showPage(spule, false); }
 void TForm1::FormelButtonClick() { showPage(formeln, false); }
 void TForm1::EnterButtonClick() { showPage(info, true); }
 
+std::string TForm1::CopyLine() const
+{
+    switch (Register.PageIndex()) {
+    case spule:
+        return coil.CopyLine();
+    case schwingkreis:
+        return resonance.CopyLine();
+    case drehko:
+        return varcap.CopyLine();
+    default:
+        return {};
+    }
+}
+
 bool TForm1::Deliver(const std::function<void()>& action)
 {
     try {

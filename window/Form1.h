@@ -17,12 +17,16 @@
 #include "calculators/VarCap.h"
 #include "model/Controls.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
 class TForm1 {
 public:
+    // The notebook's pages, by index; PageNames are their names, in the same order.
     enum Page { spule = 0, schwingkreis = 1, drehko = 2, eingang = 3, formeln = 4, info = 5 };
+    static constexpr std::array<const char*, 6> PageNames = {"spule",   "schwingkreis", "drehko",
+                                                             "eingang", "formeln",      "info"};
 
     TForm1();
 
@@ -39,7 +43,7 @@ public:
     GroupButton FormelButton{ScrollBox1, 11};
     GroupButton InfoButton{ScrollBox1, 11, "Info"};
     // "register" is what the notebook is called; the name is a C++ keyword.
-    PageBook Register{{"spule", "schwingkreis", "drehko", "eingang", "formeln", "info"}};
+    PageBook Register{std::vector<std::string>(PageNames.begin(), PageNames.end())};
     ValuePanel Deckpanel{{}, true}; // covers the notes strip
 
     // Window position, as set at creation.
@@ -58,9 +62,13 @@ public:
     void FormelButtonClick();
     void EnterButtonClick();
 
-    // Runs one user action. An arithmetic fault abandons the action where it happened, like an
-    // exception on the original platform: what was stored before it stays, OnFault tells the user,
-    // and the program runs on. Returns false after a fault.
+    // The line Ctrl+C copies: the inputs and results of the calculator page shown, from what its
+    // panels show; empty on the other pages.
+    std::string CopyLine() const;
+
+    // Runs one user action. An arithmetic fault abandons the action where it happened, as an
+    // exception does: what was stored before it stays, OnFault tells the user, and the program runs
+    // on. Returns false after a fault.
     bool Deliver(const std::function<void()>& action);
     std::function<void(const std::string&)> OnFault;
 

@@ -115,7 +115,11 @@ TEST(CoilDeviation, SignedPercentWithOneDecimal)
              Row{"derived length 10 000 km, method 1 → 0,0 %", {10, 1e11, 1e10, 10, ClosedFormMethod}, ",", "0,0 %"},
          }) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil), row.separator), head + row.text);
+        const std::string text = head + row.text;
+        EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil, CoilInductance(row.coil).Indukt), row.separator), text);
+        // The inductance's panel carries it as its description, wherever it shows an inductance.
+        const CoilTexts t = CoilDisplay(row.coil, row.separator);
+        EXPECT_EQ(t.InduktDescription, t.result.Indukt ? text : "");
     }
 }
 
@@ -127,8 +131,8 @@ protected:
                 c.InduktPanel.Caption()};
     }
 
-    void fixedLength() { c.ModusRadio.UserClick(1); }
-    void closedForm() { c.QuellenRadio.UserClick(1); }
+    void fixedLength() { c.ModusRadio.Click(1); }
+    void closedForm() { c.QuellenRadio.Click(1); }
 
     CoilCalculator& c = form.coil;
 };
@@ -226,7 +230,7 @@ TEST_F(Coil, StepButtonAtTheBoundStillCouples)
     fixedLength();
     form.user.End(c.AnzTrack); // 200 turns on 10 mm: the pitch slider drops to 30 and stores it
     ASSERT_DOUBLE_EQ(c.Abst, 30);
-    c.ModusRadio.UserClick(0);
+    c.ModusRadio.Click(0);
     form.user.Clear();
     c.SpeedButton13.Click(); // the turns slider cannot move, the length is derived all the same
     EXPECT_EQ(c.AnzTrack.Position(), 200);
@@ -264,7 +268,7 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     // the refresh writes the inputs, then d/l faults, so the inductance, its panel and the warning
     // stay as they were.
     EXPECT_FALSE(user([&] { form.user.LineStep(c.LngTrack, -1); })); // 5 x 100 / 0
-    user([&] { c.ModusRadio.UserClick(0); });
+    user([&] { c.ModusRadio.Click(0); });
     ASSERT_TRUE(c.ErrPanel1.Visible()); // d/l = 10 / 0.6 when the inductance was last computed
     EXPECT_FALSE(user([&] { form.user.LineStep(c.AbstTrack, -1); }));
     EXPECT_EQ(faults.back(), "Division durch Null");

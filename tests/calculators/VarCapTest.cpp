@@ -13,6 +13,12 @@ namespace {
 
 class VarCapTest : public StartedForm {
 protected:
+    void SetUp() override
+    {
+        StartedForm::SetUp();
+        for (ValuePanel* panel : Panels())
+            panel->Watch([this] { ++refreshes; });
+    }
 
     std::vector<ValuePanel*> Panels()
     {
@@ -27,15 +33,10 @@ protected:
         return captions;
     }
     // Counts the refreshes of any panel from now on in `refreshes`.
-    void CountRefreshes()
-    {
-        refreshes = 0;
-        for (ValuePanel* panel : Panels())
-            panel->OnShown = [this] { ++refreshes; };
-    }
+    void CountRefreshes() { refreshes = 0; }
 
     VarCapCalculator& v = form.varcap;
-    int refreshes = 0;
+    int refreshes = 0; // the panels' changes since the last CountRefreshes
 };
 
 TEST_F(VarCapTest, DefaultsAfterStartUp)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -104,3 +105,15 @@ TEST(FormatFixed, AnExponentOfThreeDigitsLeavesNoTraceInTheNextCall)
 }
 
 } // namespace
+
+// Text leaving the program: each gap one space, none at the ends; nothing else changes.
+TEST(SingleSpaced, EveryGapOneSpaceNoneAtTheEnds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0,69  uH", "0,69 uH"},          {"10", "10"},
+        {"1,5  …  1,5  pF", "1,5 … 1,5 pF"}, {"  500  pF  ", "500 pF"},
+        {"Division durch Null.", "Division durch Null."}, {"", ""},
+    };
+    for (const auto& [shown, running] : cases)
+        EXPECT_EQ(SingleSpaced(shown), running) << '"' << shown << '"';
+}

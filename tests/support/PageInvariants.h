@@ -86,15 +86,11 @@ inline std::vector<std::string> PanelTexts(const CoilTexts& t)
 inline CoilTexts CoilTextsOf(const CoilCalculator& c) { return CoilDisplay(c.State(), DecimalSeparator()); }
 
 // Runs `ranThrough` each time a refresh of the coil page runs through: it ends by writing the
-// inductance's panel, after whatever that panel's hook already did.
+// inductance's panel (watched after its widget, if any, has shown it).
 template <class Hook>
 void OnCoilRefreshed(CoilCalculator& c, Hook ranThrough)
 {
-    c.InduktPanel.OnShown = [shown = std::move(c.InduktPanel.OnShown), ranThrough] {
-        if (shown)
-            shown();
-        ranThrough();
-    };
+    c.InduktPanel.Watch(std::move(ranThrough));
 }
 
 // What the coil page shows: its panels in the order of CoilPanels, and whether the warning shows.

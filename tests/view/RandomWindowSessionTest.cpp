@@ -12,7 +12,7 @@
 #include "support/PageInvariants.h"
 #include "canvas/FrequencyScale.h"
 #include "view/MainWindow.h"
-#include "view/bind/UserLocale.h"
+#include "common/UStandard.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -74,7 +74,8 @@ private:
 
 void RandomWindowSessionTest::initTestCase()
 {
-    UseUserDecimalSeparator(); // as main() does
+    // The expected texts are German; a replay from a shell in any other locale must see them too.
+    SetDecimalSeparator(",");
     window_ = std::make_unique<MainWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

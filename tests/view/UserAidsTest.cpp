@@ -3,6 +3,8 @@
 // their panel's value, and the inductance's accuracy.
 
 #include "support/WindowDriver.h"
+#include "common/Arithmetic.h"
+#include "view/bind/RunningText.h"
 #include "view/widgets/HelpWindow.h"
 
 #include <QAccessible>
@@ -12,6 +14,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -34,6 +38,9 @@ private slots:
     void rangeButtonsByKeyboard();
     void slidersSpeakTheirPanels();
     void inductanceTellsItsAccuracy();
+    void faultMessageKeepsF1AndCopy();
+    void focusShownOnLinkAndScrollBox_data();
+    void focusShownOnLinkAndScrollBox();
 
 private:
     QString tab()
@@ -152,7 +159,8 @@ void UserAidsTest::panelMenuCopiesItsText()
     QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren"));
     menu->actions().front()->trigger();
     menu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,69  uH"));
+    // as running text, as Ctrl+C's line has it
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,69 uH"));
     QTRY_COMPARE(QApplication::focusWidget(), turns);
 }
 
@@ -197,7 +205,7 @@ void UserAidsTest::slidersSpeakTheirPanels()
         click(page);
     for (const auto& [slider, panel] : rows) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QSlider>(slider));
-        const QString spoken = text(panel).simplified();
+        const QString spoken = RunningText(text(panel));
         QCOMPARE(iface->text(QAccessible::Value), spoken);
         QCOMPARE(iface->text(QAccessible::Description), spoken);
     }
@@ -206,12 +214,14 @@ void UserAidsTest::slidersSpeakTheirPanels()
 }
 
 // The inductance's tooltip and description give its deviation from the exact value, renewed with
-// every change and for both methods.
+// every change and for both methods, and kept by the panel's paint (that it shows on hover is
+// TooltipHoverTest's, under Xvfb).
 void UserAidsTest::inductanceTellsItsAccuracy()
 {
     click("SpuleButton");
     QLabel* induct = find<QLabel>("InduktPanel");
     auto accuracy = [induct] {
+        induct->grab(); // a real paint first
         const QString tip = induct->toolTip();
         if (QAccessible::queryAccessibleInterface(induct)->text(QAccessible::Description) != tip)
             return QStringLiteral("<description differs>");
@@ -227,6 +237,61 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck
     QCOMPARE(accuracy(), prefix + QStringLiteral("−4,9 %"));
+}
+
+// While the fault message is open, F1 still opens the guide at the page's section, above the
+// message and usable (Escape closes it); Ctrl+C copies the message's text.
+void UserAidsTest::faultMessageKeepsF1AndCopy()
+{
+    click("SpuleButton");
+    window->Form().Deliver([] { Divide(1.0, 0.0); });
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = window->findChild<QMessageBox*>(QStringLiteral("FaultMessage"))));
+    box->activateWindow(); // as a window manager activates a new dialog
+    QTRY_COMPARE(QApplication::activeWindow(), box);
+
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Division durch Null."));
+
+    QTest::keyClick(box, Qt::Key_F1);
+    QCOMPARE(guideAt(), QStringLiteral("Induktivität von einlagigen Zylinderspulen"));
+    QTextBrowser* guide = HelpWindow::Find(window);
+    // The message does not keep it from the focus (offscreen, the platform's own activations of
+    // the windows shown may still arrive after the first request).
+    QTRY_VERIFY((guide->activateWindow(), guide->isActiveWindow()));
+    QTest::keyClick(guide->windowHandle(), Qt::Key_Escape); // as the platform delivers it
+    QTRY_VERIFY(!HelpWindow::Find(window));
+    QVERIFY(box->isVisible());
+    box->close();
+}
+
+void UserAidsTest::focusShownOnLinkAndScrollBox_data()
+{
+    QTest::addColumn<QString>("navigationButton");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("info page's address") << "InfoButton" << "Label42";
+    QTest::newRow("formulas page's scroll box") << "FormelButton" << "FormelScroll";
+}
+
+// The two tab stops that are neither button nor slider show the focus: the widget looks
+// otherwise while it has it, framed in the selection's blue; the address also looks like a link.
+void UserAidsTest::focusShownOnLinkAndScrollBox()
+{
+    QFETCH(QString, navigationButton);
+    QFETCH(QString, stop);
+    click(qPrintable(navigationButton));
+    QWidget* widget = find<QWidget>(qPrintable(stop));
+    const QImage unfocused = widget->grab().toImage();
+    QString reached;
+    for (int i = 0; i < 40 && reached != stop; ++i)
+        reached = tab();
+    QCOMPARE(reached, stop);
+    const QImage focused = widget->grab().toImage();
+    QVERIFY(focused != unfocused);
+    const QColor edge = focused.pixelColor(focused.width() / 2, 0);
+    QVERIFY2(edge.blue() > 2 * edge.red(), qPrintable(edge.name()));
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QVERIFY(label->font().underline());
 }
 
 QTEST_MAIN(UserAidsTest)

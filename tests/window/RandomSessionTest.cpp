@@ -346,7 +346,7 @@ void Session::addPage(std::vector<Action>& pool, const Controls& controls)
     addButtons(pool, controls.buttons);
     for (const auto& [name, group] : controls.choices)
         for (int i = 0; i < static_cast<int>(group->Items().size()); ++i)
-            pool.push_back({std::string(name) + " item " + std::to_string(i), [g = group, i] { g->UserClick(i); }});
+            pool.push_back({std::string(name) + " item " + std::to_string(i), [g = group, i] { g->Click(i); }});
 }
 
 void Session::addButtons(std::vector<Action>& pool, const Named<GroupButton>& buttons)
@@ -527,7 +527,7 @@ TEST(RandomSession, AMillionUserActionsKeepEveryPanelTrueToTheState)
         {"SpuleButton", [&] { session.Form().SpuleButton.Click(); }},
         {"AnzTrack Home", [&] { session.Form().user.Home(c.AnzTrack); }},
         {"AbstTrack Home", [&] { session.Form().user.Home(c.AbstTrack); }},
-        {"ModusRadio item 1", [&] { c.ModusRadio.UserClick(1); }},
+        {"ModusRadio item 1", [&] { c.ModusRadio.Click(1); }},
         {"AbstTrack End", [&] { session.Form().user.End(c.AbstTrack); }},
     };
     for (const Action& a : toZeroTurns) {

@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 
-#include <vector>
 
 using namespace Widgets;
 
@@ -27,7 +26,7 @@ void buildScale(TForm1& form, QFrame* panel)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(client);
     client->OnPaint = [&form] { form.Deliver([&form] { form.resonance.ClientPaint(); }); };
-    form.resonance.Scale.SetCanvas(&client->GetCanvas());
+    form.resonance.Scale.SetCanvas(&client->Surface());
 }
 
 } // namespace
@@ -46,10 +45,7 @@ void BuildResonancePage(Binding& b, QWidget* page)
     // abbreviate the quantity, so a screen reader names it.
     QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, Colours::Panel, true);
     const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
-    const struct {
-        SliderRow row;
-        std::vector<RangeButton> ranges;
-    } inputRows[] = {
+    const RangedRow inputRows[] = {
         {{16, "StaticText2", "Kapazität", "Kapazität", NAMED(r, skCPanel), NAMED(r, SpeedButton14), NAMED(r, skCTrack),
           NAMED(r, SpeedButton15), 1},
          {{NAMED(r, sk60), {544, 15, 49, 22}, "Kapazitätsbereich 60 pF"},
@@ -60,9 +56,6 @@ void BuildResonancePage(Binding& b, QWidget* page)
           {NAMED(r, sk100), {544, 51, 49, 22}, "Induktivitätsbereich 100 µH"},
           {NAMED(r, sk1000), {600, 51, 49, 22}, "Induktivitätsbereich 1 mH"}}},
     };
-    for (const auto& [row, ranges] : inputRows) {
-        MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);
-        for (const RangeButton& range : ranges)
-            MakeRangeButton(b, rows, range);
-    }
+    for (const RangedRow& row : inputRows)
+        MakeRangedRow(b, rows, columns, row, DefaultFont(), Colours::Input);
 }

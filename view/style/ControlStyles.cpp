@@ -2,6 +2,7 @@
 
 #include "view/style/Colours.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -13,6 +14,17 @@
 #include <qdrawutil.h>
 
 namespace {
+
+// The focus frame, in the selection's blue, one pixel inside the edge.
+void drawFocusFrame(QPainter* painter, const QRect& rect)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(Colours::Selection, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter->restore();
+}
 
 // The desktop's style marks a slider's focus only by a tinted outline, and only after a Tab.
 class FrameStyle : public QProxyStyle {
@@ -113,12 +125,7 @@ public:
             return;
         }
         case PE_FrameFocusRect:
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-            painter->setPen(QPen(Colours::Selection, 1));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-            painter->restore();
+            drawFocusFrame(painter, option->rect);
             return;
         default:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -149,6 +156,40 @@ public:
     }
 };
 
+// Lets the widget paint itself, then draws the focus frame over it while it has the focus; a
+// change of focus repaints it.
+class FocusFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            widget->update();
+            return false;
+        case QEvent::Paint: {
+            if (painting_ || !widget->hasFocus())
+                return false;
+            painting_ = true; // its own paint first, passing by here
+            QCoreApplication::sendEvent(widget, event);
+            painting_ = false;
+            QPainter painter(widget);
+            drawFocusFrame(&painter, widget->rect());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool painting_ = false;
+};
+
 // One style object of each kind for the whole program, gone with the application.
 template <class Style>
 QStyle* shared()
@@ -165,3 +206,15 @@ QStyle* shared()
 
 QStyle* SliderStyle() { return shared<FrameStyle>(); }
 QStyle* FixedLookStyle() { return shared<FixedLook>(); }
+
+void ShowFocus(QWidget* widget)
+{
+    static auto* frame = new FocusFrame(qApp); // shared, gone with the application
+    widget->installEventFilter(frame);
+}
+
+void MakeFlat(QAbstractButton* button, const QColor& ground)
+{
+    button->setPalette(Colours::PaletteOn(ground));
+    button->setStyle(FixedLookStyle());
+}
