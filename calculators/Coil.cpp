@@ -7,7 +7,6 @@
 #include "common/UStandard.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -225,46 +224,20 @@ void CoilCalculator::Take(const CoilCalculator& page)
     }
 }
 
-namespace {
-
-void showStored(CoilCalculator& c)
+void CoilCalculator::showInputs(CoilTexts& t)
 {
-    CoilTexts t = CoilDisplay(c.State(), DecimalSeparator());
-    c.AnzPanel.SetCaption(std::move(t.AnzPanel));
-    c.AbstPanel.SetCaption(std::move(t.AbstPanel));
-    c.LngPanel.SetCaption(std::move(t.LngPanel));
-    c.DiamPanel.SetCaption(std::move(t.DiamPanel));
-}
-
-// A fault abandons the coupling where it happened, and what it stored before stays. On the way
-// out the panels of the stored values follow them, so that the page never shows a turns count,
-// pitch or length the coil no longer has (200 turns beside a slider at 2). The inductance panel
-// keeps the last inductance computed, Indukt, which the fault left unchanged.
-class StoredShownOnFault {
-public:
-    explicit StoredShownOnFault(CoilCalculator& c) : c_(c) {}
-    ~StoredShownOnFault()
-    {
-        if (std::uncaught_exceptions() > pending_)
-            showStored(c_);
-    }
-
-private:
-    CoilCalculator& c_;
-    int pending_ = std::uncaught_exceptions();
-};
-
-} // namespace
-
-void CoilCalculator::ShowCoil()
-{
-    CoilTexts t = CoilDisplay(State(), DecimalSeparator());
     AnzPanel.SetCaption(std::move(t.AnzPanel));
     AbstPanel.SetCaption(std::move(t.AbstPanel));
     LngPanel.SetCaption(std::move(t.LngPanel));
     DiamPanel.SetCaption(std::move(t.DiamPanel));
+}
+
+void CoilCalculator::ShowCoil()
+{
+    CoilTexts t = CoilDisplay(State(), DecimalSeparator());
     // The inputs' panels are written before the inductance is computed, so a fault in it leaves
     // them fresh and the result (Indukt, InduktPanel, and the warning when d/l faulted) as it was.
+    showInputs(t);
     if (t.result.warning)
         ErrPanel1.SetVisible(*t.result.warning);
     if (!t.result.Indukt)
@@ -290,43 +263,54 @@ std::string CoilCalculator::CopyLine() const
 // handler stores the integer position only if the position changed: a derived value that rounds to
 // the current position, or lies beyond the slider's range, stays as computed.
 
+void CoilCalculator::derivePitch()
+{
+    Abst = Checked(Divide(Lng * 100, Anz));
+    AbstTrack.SetPosition(Round(Abst));
+}
+
+void CoilCalculator::deriveLength()
+{
+    Lng = Checked(Anz * Abst / 100);
+    LngTrack.SetPosition(Round(Lng));
+}
+
+// The turns count is whole, so it is rounded before it is stored.
+void CoilCalculator::deriveTurns()
+{
+    Anz = Round(Divide(Lng * 100, Abst));
+    AnzTrack.SetPosition(Anz);
+}
+
+// A fault abandons the coupling where it happened, and what it stored before stays. On the way
+// out the panels of the stored values follow them, so that the page never shows a turns count,
+// pitch or length the coil no longer has (200 turns beside a slider at 2). The inductance panel
+// keeps the last inductance computed, Indukt, which the fault left unchanged.
+void CoilCalculator::couple(void (CoilCalculator::*derive)())
+{
+    try {
+        (this->*derive)();
+        ShowCoil();
+    } catch (...) {
+        CoilTexts stored = CoilDisplay(State(), DecimalSeparator());
+        showInputs(stored);
+        throw;
+    }
+}
+
 void CoilCalculator::CoupleFromAnz()
 {
-    const StoredShownOnFault onFault(*this);
-    if (fixedLength()) {
-        Abst = Checked(Divide(Lng * 100, Anz));
-        AbstTrack.SetPosition(Round(Abst));
-    } else {
-        Lng = Checked(Anz * Abst / 100);
-        LngTrack.SetPosition(Round(Lng));
-    }
-    ShowCoil();
+    couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveLength);
 }
 
 void CoilCalculator::CoupleFromAbst()
 {
-    const StoredShownOnFault onFault(*this);
-    if (fixedLength()) {
-        Anz = Round(Divide(Lng * 100, Abst));
-        AnzTrack.SetPosition(Anz);
-    } else {
-        Lng = Checked(Abst * Anz / 100);
-        LngTrack.SetPosition(Round(Lng));
-    }
-    ShowCoil();
+    couple(fixedLength() ? &CoilCalculator::deriveTurns : &CoilCalculator::deriveLength);
 }
 
 void CoilCalculator::CoupleFromLng()
 {
-    const StoredShownOnFault onFault(*this);
-    if (fixedLength()) {
-        Abst = Checked(Divide(Lng * 100, Anz));
-        AbstTrack.SetPosition(Round(Abst));
-    } else {
-        Anz = Round(Divide(Lng * 100, Abst));
-        AnzTrack.SetPosition(Anz);
-    }
-    ShowCoil();
+    couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveTurns);
 }
 
 void CoilCalculator::AnzTrackChange()

@@ -166,4 +166,12 @@ public:
 
 private:
     bool fixedLength() const { return ModusRadio.ItemIndex() == 1; }
+    // The one writer of the four input panels.
+    void showInputs(CoilTexts& t);
+    // The three derivations of the tie length = turns x pitch, each storing the derived value and
+    // moving its slider.
+    void derivePitch();
+    void deriveLength();
+    void deriveTurns();
+    void couple(void (CoilCalculator::*derive)());
 };

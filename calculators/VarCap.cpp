@@ -130,31 +130,37 @@ void VarCapCalculator::cMaxTrackChange()
     ShowVarCap();
 }
 
-// C1 and C2 refresh on every change, focused or not, so their step buttons need not.
-void VarCapCalculator::cSerTrackChange()
+// Slider position to value under the latched range; each range button names the value at the
+// slider's maximum. With no range latched yet the value stays as it is.
+double VarCapCalculator::series() const
 {
     int p = cSerTrack.Position();
     if (ser1.Down())
-        CSer = p;
-    else if (ser2.Down())
-        CSer = p * 10;
-    ShowVarCap();
+        return p;
+    if (ser2.Down())
+        return p * 10;
+    return CSer;
 }
 
-void VarCapCalculator::cParTrackChange()
+double VarCapCalculator::parallel() const
 {
     int p = cParTrack.Position();
     if (par1.Down())
-        CPar = p / 2.0;
-    else if (par2.Down())
-        CPar = p * 5;
-    ShowVarCap();
+        return p / 2.0;
+    if (par2.Down())
+        return p * 5;
+    return CPar;
 }
 
-void VarCapCalculator::ser1Click() { CSer = cSerTrack.Position(); ShowVarCap(); }
-void VarCapCalculator::ser2Click() { CSer = cSerTrack.Position() * 10; ShowVarCap(); }
-void VarCapCalculator::par1Click() { CPar = cParTrack.Position() / 2.0; ShowVarCap(); }
-void VarCapCalculator::par2Click() { CPar = cParTrack.Position() * 5; ShowVarCap(); }
+// C1 and C2 refresh on every change, focused or not, so their step buttons need not.
+void VarCapCalculator::cSerTrackChange() { CSer = series(); ShowVarCap(); }
+void VarCapCalculator::cParTrackChange() { CPar = parallel(); ShowVarCap(); }
+
+// A range button keeps the slider where it is and re-reads the value under the new range.
+void VarCapCalculator::ser1Click() { CSer = series(); ShowVarCap(); }
+void VarCapCalculator::ser2Click() { CSer = series(); ShowVarCap(); }
+void VarCapCalculator::par1Click() { CPar = parallel(); ShowVarCap(); }
+void VarCapCalculator::par2Click() { CPar = parallel(); ShowVarCap(); }
 
 void VarCapCalculator::SpeedButton6Click() { cSerTrack.SetPosition(cSerTrack.Position() - 1); }
 void VarCapCalculator::SpeedButton1Click() { cSerTrack.SetPosition(cSerTrack.Position() + 1); }

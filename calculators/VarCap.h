@@ -89,4 +89,8 @@ public:
 
     VarCapCalculator(const VarCapCalculator&) = delete;
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;
+
+private:
+    double series() const;   // C1 from its slider
+    double parallel() const; // C2 from its slider
 };

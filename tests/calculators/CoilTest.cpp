@@ -2,7 +2,7 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -128,15 +128,8 @@ TEST(CoilDeviation, SignedPercentWithOneDecimal)
     }
 }
 
-class Coil : public GermanText {
+class Coil : public StartedForm {
 protected:
-    void SetUp() override
-    {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
-    }
-
     std::vector<std::string> panels() const
     {
         return {c.AnzPanel.Caption(), c.AbstPanel.Caption(), c.LngPanel.Caption(), c.DiamPanel.Caption(),
@@ -146,7 +139,6 @@ protected:
     void fixedLength() { c.ModusRadio.Click(1); }
     void closedForm() { c.QuellenRadio.Click(1); }
 
-    TestForm form;
     CoilCalculator& c = form.coil;
 };
 

@@ -4,7 +4,7 @@
 
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +33,11 @@ TEST(ResonanceCopyLine, CapacitanceInductanceAndFrequency)
     }
 }
 
-class ResonanceTest : public GermanText {
+class ResonanceTest : public StartedForm {
 protected:
     void SetUp() override
     {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
+        StartedForm::SetUp();
         form.SpeedButton2Click();
     }
     void expectShown(const char* c, const char* l, const char* f) const
@@ -49,7 +47,6 @@ protected:
         EXPECT_EQ(res.skFPanel.Caption(), f);
     }
 
-    TestForm form;
     ResonanceCalculator& res = form.resonance;
 };
 

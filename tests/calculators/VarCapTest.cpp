@@ -1,7 +1,7 @@
 #include "calculators/VarCap.h"
 
 #include "common/UStandard.h"
-#include "support/UserHand.h"
+#include "support/StartedForm.h"
 #include "window/Form1.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,14 @@
 
 namespace {
 
-// The started window, as the user first sees the page, with German number text.
-class VarCapTest : public ::testing::Test {
+class VarCapTest : public StartedForm {
 protected:
     void SetUp() override
     {
-        SetDecimalSeparator(",");
-        form.FormCreate();
-        form.FormShow();
+        StartedForm::SetUp();
         for (ValuePanel* panel : Panels())
             panel->Watch([this] { ++refreshes; });
     }
-    void TearDown() override { SetDecimalSeparator("."); }
 
     std::vector<ValuePanel*> Panels()
     {
@@ -39,7 +35,6 @@ protected:
     // Counts the refreshes of any panel from now on in `refreshes`.
     void CountRefreshes() { refreshes = 0; }
 
-    TestForm form;
     VarCapCalculator& v = form.varcap;
     int refreshes = 0; // the panels' changes since the last CountRefreshes
 };
@@ -107,13 +102,13 @@ TEST_F(VarCapTest, C1SwitchesToNanofaradsFrom1000pF)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TForm1 fresh;
+        TestForm fresh;
         fresh.FormCreate();
         fresh.FormShow();
         VarCapCalculator& c = fresh.varcap;
         if (row.rangeFirst)
             c.ser2.Click();
-        form.user.MoveTo(c.cSerTrack, row.position);
+        fresh.user.MoveTo(c.cSerTrack, row.position);
         if (!row.rangeFirst)
             c.ser2.Click();
         EXPECT_DOUBLE_EQ(c.CSer, row.pF);

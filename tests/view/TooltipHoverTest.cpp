@@ -14,9 +14,7 @@ class TooltipHoverTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        window->activateWindow(); // a bare X server has no window manager to do it
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(Open());
     }
     void cleanup()
     {

@@ -58,9 +58,7 @@ private:
 
 void UserAidsTest::init()
 {
-    Open();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Open());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 
