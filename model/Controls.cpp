@@ -16,6 +16,13 @@ void Slider::SetPosition(int v)
         OnChange();
 }
 
+void Slider::PlaceQuietly(int v)
+{
+    position_ = std::clamp(v, min_, max_);
+    if (OnPositionShown)
+        OnPositionShown(position_);
+}
+
 bool Slider::HasFocus() const
 {
     return focus_ && focus_->Holder() == this;

@@ -31,6 +31,9 @@ public:
 
     // Clamps, and runs OnChange (before returning) only when the position really changes.
     void SetPosition(int v);
+    // Clamps and moves without running OnChange: for a scratch copy of a page that is set up to try
+    // a move on, never for a page the user sees.
+    void PlaceQuietly(int v);
 
     // True exactly while the slider holds the keyboard focus; gated handlers use it to tell the
     // user's own moves from moves made by other handlers. Without a focus port nothing is focused.
@@ -43,6 +46,18 @@ public:
 private:
     int min_, max_, pageSize_, position_;
     const FocusPort* focus_ = nullptr;
+};
+
+// A focus port on which one slider holds the focus: a user's move of it made by the program (a value
+// the user asked for in a dialog), or tried on a scratch copy of a page.
+class HeldFocus : public FocusPort {
+public:
+    explicit HeldFocus(const Slider& holder) : holder_(&holder) {}
+    const Slider* Holder() const override { return holder_; }
+    void Clear() override { holder_ = nullptr; }
+
+private:
+    const Slider* holder_;
 };
 
 class GroupButton;

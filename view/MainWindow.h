@@ -14,7 +14,8 @@
 //             back; the model's focus port (which slider's widget has the keyboard focus); the
 //             user's number format.
 //   widgets/  the widgets of our own: value panel, band scale, nomogram, pictures, help window,
-//             and the row builders the pages use.
+//             the dialog that works back from a wished value (window/Wishes.h), and the row
+//             builders the pages use.
 //   style/    colours, palettes and the shared styles of sliders and flat buttons.
 //   access/   what a screen reader and the keyboard reach: accessible interfaces, tab order.
 //

@@ -9,8 +9,9 @@
 // The window (view/MainWindow) builds widgets for these models and binds them; a user action
 // reaches one handler (through the view's binders, or a test), which stores values,
 // may move other sliders with SetPosition (their handlers only store, since they lack the focus)
-// and ends in the page's Show… routine, which writes the value panels. Nothing else runs: no
-// threads, no timers, no files.
+// and ends in the page's Show… routine, which writes the value panels. A value the user asks for
+// in a dialog (window/Wishes.h) ends in MoveAsUser, the same move a user's hand makes. Nothing
+// else runs: no threads, no timers, no files.
 
 #include "calculators/Coil.h"
 #include "calculators/Resonance.h"
@@ -61,6 +62,12 @@ public:
     void SpuleButtonClick();
     void FormelButtonClick();
     void EnterButtonClick();
+
+    // A user's move of `slider` to `position`, made by the program for a value the user asked for in
+    // a dialog (which holds the real focus meanwhile): the slider holds the focus while it moves, so
+    // its handler couples as under the user's hand, and the sliders it moves in turn ask the
+    // window's port and hear that they have none. Run it inside Deliver.
+    void MoveAsUser(Slider& slider, int position);
 
     // The line Ctrl+C copies: the inputs and results of the calculator page shown, from what its
     // panels show; empty on the other pages.

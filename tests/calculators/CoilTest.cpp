@@ -2,7 +2,7 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +81,14 @@ TEST(CoilCopyLine, OneGermanLineWithSingleSpacedUnits)
     for (const Row& row : {
              Row{"defaults, German separator", {10, 100, 10, 10, NomogramMethod}, ",", "Ewald Lorbeck: Das Spulenbuch",
                  "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das "
-                 "Spulenbuch)"},
+                 "Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz "
+                 "281,25 MHz"},
              Row{"method 1, English separator", {50, 20, 10, 100, ClosedFormMethod}, ".",
                  "Bernd Dahmke: Große Elektronik-Formelsammlung",
+                 // 50 turns of 314.16 mm; H(0.1) = 0.94507 on 10 cm; 159 / sqrt(474.519 x 9.4507)
                  "Spule: N = 50, Abstand 0.20 mm, Länge 10 mm, Durchmesser 100 mm, L = 474.52 uH (Bernd Dahmke: Große "
-                 "Elektronik-Formelsammlung)"},
+                 "Elektronik-Formelsammlung); Drahtlänge 15.71 m; geschätzt nach Medhurst: Eigenkapazität 9.45 pF, "
+                 "Eigenresonanz 2.37 MHz"},
          }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(CoilCopyLine(CoilDisplay(row.coil, row.separator), row.method), row.line);
@@ -117,21 +120,16 @@ TEST(CoilDeviation, SignedPercentWithOneDecimal)
         SCOPED_TRACE(row.name);
         const std::string text = head + row.text;
         EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil, CoilInductance(row.coil).Indukt), row.separator), text);
-        // The inductance's panel carries it as its description, wherever it shows an inductance.
+        // The inductance's panel carries it as its description, wherever it shows an inductance,
+        // followed by the builder's figures.
         const CoilTexts t = CoilDisplay(row.coil, row.separator);
-        EXPECT_EQ(t.InduktDescription, t.result.Indukt ? text : "");
+        EXPECT_EQ(t.InduktDescription,
+                  t.result.Indukt ? text + "\n" + CoilBuilderText(row.coil, t.result.Indukt, row.separator) : "");
     }
 }
 
-class Coil : public GermanText {
+class Coil : public StartedForm {
 protected:
-    void SetUp() override
-    {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
-    }
-
     std::vector<std::string> panels() const
     {
         return {c.AnzPanel.Caption(), c.AbstPanel.Caption(), c.LngPanel.Caption(), c.DiamPanel.Caption(),
@@ -141,7 +139,6 @@ protected:
     void fixedLength() { c.ModusRadio.Click(1); }
     void closedForm() { c.QuellenRadio.Click(1); }
 
-    TestForm form;
     CoilCalculator& c = form.coil;
 };
 
@@ -153,8 +150,10 @@ TEST_F(Coil, DefaultsByBothMethods)
     closedForm();
     EXPECT_NEAR(c.Indukt, 0.68210090, 1e-8);
     EXPECT_EQ(c.InduktPanel.Caption(), "0,68  uH");
+    // 0.68210 uH with 0.4626 pF: 159 / sqrt(0.31554) = 283.05 MHz
     EXPECT_EQ(c.CopyLine(), "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,68 uH (Bernd Dahmke: "
-                            "Große Elektronik-Formelsammlung)");
+                            "Große Elektronik-Formelsammlung); Drahtlänge 0,31 m; geschätzt nach Medhurst: "
+                            "Eigenkapazität 0,46 pF, Eigenresonanz 283,05 MHz");
 }
 
 TEST_F(Coil, WideShortCoilByBothMethods)

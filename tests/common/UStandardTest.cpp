@@ -82,10 +82,12 @@ TEST(FormatFixed, SeparatorSetAtStartUpIsUsedAndEmptyFallsBackToPoint)
     SetDecimalSeparator(".");
 }
 
-TEST(FormatFixed, NonFiniteValuesDoNotCrash)
+TEST(FormatFixed, NonFiniteValuesHaveTheirOwnTexts)
 {
-    EXPECT_FALSE(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2, ",").empty());
-    EXPECT_FALSE(FormatFixed(-std::numeric_limits<double>::infinity(), 2, ",").empty());
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2, ","), "NaN");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::quiet_NaN(), 0, ","), "NaN");
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 2, ","), "INF");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 1, "."), "-INF");
 }
 
 // The digit string is read back from a buffer on the stack that earlier calls have used; its

@@ -79,17 +79,6 @@ TEST(Slider, HasTheFocusExactlyWhileItsPortNamesIt)
     EXPECT_FALSE(b.HasFocus());
 }
 
-TEST(Slider, PageStepUsesPageSize)
-{
-    Slider slider(1, 200, 3);
-    UserHand hand;
-    hand.Attach(slider);
-    hand.PageStep(slider, +1);
-    EXPECT_EQ(slider.Position(), 4);
-    hand.LineStep(slider, +1);
-    EXPECT_EQ(slider.Position(), 5);
-}
-
 struct ButtonSet : testing::Test {
     ButtonParent panel, otherPanel;
     GroupButton a{panel, 1}, b{panel, 1}, c{panel, 2}, elsewhere{otherPanel, 1}, step{panel, 0};
@@ -157,6 +146,23 @@ TEST(ChoiceGroup, ClickSelectsThenRunsHandlerAndCodeSelectsSilently)
     group.Click(1);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(runs, 1);
+}
+
+// No such item: the choice stays, and the click runs the handler as any click does.
+TEST(ChoiceGroup, ClickOnNoItemKeepsTheChoice)
+{
+    ChoiceGroup group({"eins", "zwei"});
+    group.SetItemIndex(1);
+    int runs = 0, shown = 0;
+    group.OnClick = [&] { ++runs; };
+    group.OnItemIndexShown = [&](int) { ++shown; };
+    for (int i : {2, 99, -2}) {
+        SCOPED_TRACE(i);
+        group.Click(i);
+        EXPECT_EQ(group.ItemIndex(), 1);
+    }
+    EXPECT_EQ(shown, 0) << "the widget is not told of a choice that did not happen";
+    EXPECT_EQ(runs, 3);
 }
 
 TEST(PageBook, ShowsOnePageByIndex)

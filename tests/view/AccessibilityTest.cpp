@@ -101,9 +101,7 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::init()
 {
-    Open();
-    window->activateWindow(); // on X11 without a window manager nobody else does
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Open());
     EventLog::events.clear();
 }
 

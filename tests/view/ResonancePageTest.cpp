@@ -157,8 +157,7 @@ class ResonancePageTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
         clientPaints = scaleDrawings = 0;
         painted = QRegion();
     }

@@ -14,9 +14,7 @@ class TooltipHoverTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        window->activateWindow(); // a bare X server has no window manager to do it
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(Open());
     }
     void cleanup()
     {
@@ -34,7 +32,8 @@ void TooltipHoverTest::inductanceTipShowsOnHover()
     QTRY_VERIFY(induct->isVisible());
     induct->repaint(); // painted on the screen before the mouse comes
     QCOMPARE(induct->toolTip(),
-             QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): +1,7 %"));
+             QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): +1,7 %\n"
+                            "%1").arg(QStringLiteral("Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz")));
 
     // The pointer comes from outside and rests on the panel, as a hand moves it.
     const QPoint centre = induct->rect().center();

@@ -37,6 +37,7 @@ private slots:
     void panelMenuCopiesItsText();
     void rangeButtonsByKeyboard();
     void slidersSpeakTheirPanels();
+    void resonanceAndRangeTellTheirFigures();
     void inductanceTellsItsAccuracy();
     void faultMessageKeepsF1AndCopy();
     void focusShownOnLinkAndScrollBox_data();
@@ -57,9 +58,7 @@ private:
 
 void UserAidsTest::init()
 {
-    Open();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Open());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 
@@ -114,11 +113,14 @@ void UserAidsTest::ctrlCCopiesThePageLine_data()
     QTest::addColumn<QString>("line"); // empty: nothing copied
     QTest::newRow("coil") << "SpuleButton"
                           << "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH "
-                             "(Ewald Lorbeck: Das Spulenbuch)";
-    QTest::newRow("resonance") << "SpeedButton2" << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz";
+                             "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz";
+    QTest::newRow("resonance") << "SpeedButton2"
+                               << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den "
+                                  "Bändern";
     QTest::newRow("variable capacitor")
         << "SpeedButton3"
-        << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF";
+        << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
+           "Abstimmbereich 1 : 1,0";
     QTest::newRow("formulas: nothing") << "FormelButton" << "";
     QTest::newRow("info: nothing") << "InfoButton" << "";
 }
@@ -157,8 +159,7 @@ void UserAidsTest::panelMenuCopiesItsText()
     QApplication::sendEvent(induct, &rightClick);
     auto* menu = induct->findChild<QMenu*>(QStringLiteral("PanelMenu"));
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren"));
+    QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren")); // first, before its own entries
     menu->actions().front()->trigger();
     menu->close();
     // as running text, as Ctrl+C's line has it
@@ -217,7 +218,7 @@ void UserAidsTest::slidersSpeakTheirPanels()
 
 // The inductance's tooltip and description give its deviation from the exact value, renewed with
 // every change and for both methods, and kept by the panel's paint (that it shows on hover is
-// TooltipHoverTest's, under Xvfb).
+// TooltipHoverTest's, under Xvfb); a second line gives the builder's figures.
 void UserAidsTest::inductanceTellsItsAccuracy()
 {
     click("SpuleButton");
@@ -227,10 +228,12 @@ void UserAidsTest::inductanceTellsItsAccuracy()
         const QString tip = induct->toolTip();
         if (QAccessible::queryAccessibleInterface(induct)->text(QAccessible::Description) != tip)
             return QStringLiteral("<description differs>");
-        return tip;
+        return tip.section(QLatin1Char('\n'), 0, 0);
     };
+    auto figures = [induct] { return induct->toolTip().section(QLatin1Char('\n'), 1); };
     const QString prefix = QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): ");
     QCOMPARE(accuracy(), prefix + QStringLiteral("+1,7 %"));
+    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz"));
     click("QuellenRadioItem1"); // Dahmke
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,4 %"));
     for (int i = 0; i < 10; ++i) // a diameter of 20 mm: d/l = 2
@@ -239,6 +242,32 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck
     QCOMPARE(accuracy(), prefix + QStringLiteral("−4,9 %"));
+    // 10 turns of 62.84 mm; H(0.5) = 0.51814 on 2 cm; 159 / sqrt(1.974 x 1.0363)
+    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,63 m; geschätzt nach Medhurst: Eigenkapazität 1,04 pF, "
+                                       "Eigenresonanz 111,17 MHz"));
+}
+
+// The frequency's and the tuning range's figures, as tooltip and as a screen reader's description,
+// renewed with every change.
+void UserAidsTest::resonanceAndRangeTellTheirFigures()
+{
+    auto figures = [this](const char* panel) {
+        QLabel* label = find<QLabel>(panel);
+        const QString tip = label->toolTip();
+        if (QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description) != tip)
+            return QStringLiteral("<description differs>");
+        return tip;
+    };
+    click("SpeedButton2");
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 596 m, zwischen den Bändern"));
+    click("sk10"); // 2.00 uH with 500 pF: 5.03 MHz
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 59,6 m, zwischen den Bändern"));
+    click("sk100"); // 20.0 uH: 1.59 MHz
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 189 m, Mittelwellenband (MW)"));
+    click("SpeedButton3");
+    QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,0"));
+    click("ser2"); // C1 10 pF: 8.12 ... 10.20 pF
+    QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,1"));
 }
 
 // While the fault message is open, F1 still opens the guide at the page's section, above the

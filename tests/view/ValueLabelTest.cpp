@@ -24,9 +24,7 @@ class ValueLabelTest : public QObject, protected WindowDriver {
 private slots:
     void initTestCase()
     {
-        Open();
-        window->activateWindow(); // where no window manager activates it (a bare X server)
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
         // Pages are built when first shown.
         for (const char* page : {"SpeedButton2", "SpeedButton3", "SpuleButton"})
             click(page);

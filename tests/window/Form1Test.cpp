@@ -1,7 +1,7 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,7 @@
 
 namespace {
 
-class StartUp : public GermanText {
-protected:
-    void SetUp() override
-    {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
-    }
-    TestForm form;
-};
+class StartUp : public StartedForm {};
 
 TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
 {

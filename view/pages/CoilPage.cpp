@@ -6,9 +6,11 @@
 #include "view/style/Colours.h"
 #include "view/widgets/ValueLabel.h"
 #include "view/widgets/Widgets.h"
+#include "view/widgets/WishDialog.h"
 #include "window/Form1.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 
 using namespace Widgets;
@@ -20,8 +22,11 @@ void BuildCoilPage(Binding& b, QWidget* page)
     MakeLabel(page, "Label10", {144, 16}, QStringLiteral("Induktivität von einlagigen Zylinderspulen"),
               Font(Family::Arial, 16, true), Colours::Heading);
     MakeLabel(page, "Label5", {208, 57}, QStringLiteral("Induktivität"));
-    // Its description says how far to trust the value, as tip and for a screen reader.
-    MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
+    // Its description says how far to trust the value and what a builder needs next, as tip and for
+    // a screen reader; its menu and a shortcut work back from a wished inductance to the turns.
+    ValueLabel* induct =
+        MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
+    OfferWish(b, induct, Wish::TurnsForInductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
 
     // Rows inside Panel7; the diameter slider sits one pixel below its row.
     QFrame* rows = MakePanel(page, "Panel7", {28, 96, 617, 165}, Colours::Panel, true);

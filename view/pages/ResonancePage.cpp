@@ -5,11 +5,14 @@
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
 #include "view/widgets/ScalePaintBox.h"
+#include "view/widgets/ValueLabel.h"
 #include "view/widgets/Widgets.h"
+#include "view/widgets/WishDialog.h"
 #include "window/Form1.h"
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 
 
@@ -39,7 +42,10 @@ void BuildResonancePage(Binding& b, QWidget* page)
               Font(Family::Arial, 16, true), Colours::Heading);
     buildScale(b.form, MakePanel(page, "Panel12", {16, 48, 649, 90}, Colours::Input, true));
     MakeLabel(page, "Label9", {212, 168}, QStringLiteral("Frequenz"));
-    MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
+    ValueLabel* frequency =
+        MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
+    OfferWish(b, frequency, Wish::CapacitanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    OfferWish(b, frequency, Wish::InductanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
 
     // Rows inside Panel15; the sliders sit one pixel below their row. The range buttons' captions
     // abbreviate the quantity, so a screen reader names it.

@@ -89,6 +89,14 @@ void offerCopy(QLabel* panel)
         auto* menu = new QMenu(panel);
         menu->setObjectName(QStringLiteral("PanelMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The panel's own entries (working back from a value) follow "Kopieren", below a line; the
+        // menu asks for them as it opens, when "Kopieren" is in place.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, panel] {
+            if (!panel->actions().isEmpty()) {
+                menu->addSeparator();
+                menu->addActions(panel->actions());
+            }
+        });
         QObject::connect(menu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, panel,
                          [panel] { CopyText(panel->text()); });
         menu->popup(panel->mapToGlobal(at));

@@ -1,4 +1,4 @@
-#include "reference/MethodDeviation.h"
+#include "support/MethodDeviation.h"
 
 #include <cmath>
 
