@@ -4,7 +4,7 @@
 #include "view/style/Colours.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
-#include "view/widgets/SvgPicture.h"
+#include "view/widgets/VectorPicture.h"
 #include "view/access/TabOrder.h"
 #include "view/widgets/Widgets.h"
 
@@ -57,10 +57,10 @@ struct NavigationButton {
 };
 
 const NavigationButton navigationButtons[] = {
-    {"SpeedButton2", 8, ":/tirafon/nav-resonance.svg", "f", "Schwingkreis", &TForm1::SpeedButton2},
-    {"SpeedButton3", 60, ":/tirafon/nav-varcap.svg", "C", "Drehkondensator", &TForm1::SpeedButton3},
-    {"SpuleButton", 112, ":/tirafon/nav-coil.svg", "L", "Spule", &TForm1::SpuleButton},
-    {"FormelButton", 164, ":/tirafon/nav-formula.svg", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
+    {"SpeedButton2", 8, ":/tirafon/nav-resonance.qpic", "f", "Schwingkreis", &TForm1::SpeedButton2},
+    {"SpeedButton3", 60, ":/tirafon/nav-varcap.qpic", "C", "Drehkondensator", &TForm1::SpeedButton3},
+    {"SpuleButton", 112, ":/tirafon/nav-coil.qpic", "L", "Spule", &TForm1::SpuleButton},
+    {"FormelButton", 164, ":/tirafon/nav-formula.qpic", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
     {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
 
@@ -100,7 +100,7 @@ void MainWindow::buildFrame()
     auto* bannerRow = dock(nullptr, QBoxLayout::LeftToRight);
     bannerRow->addStretch();
     QFrame* logoPanel = fixedPanel("Panel9", Colours::Banner, 96, 0);
-    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo.svg"));
+    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo.qpic"));
     bannerRow->addWidget(logoPanel);
     bannerLayout->addLayout(bannerRow, 1);
     bannerLayout->addWidget(fixedPanel("Panel8", Colours::BannerRule, 0, 4));
@@ -153,7 +153,7 @@ QWidget* MainWindow::buildNavigation()
         Colours::MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
-            button->setIcon(SvgIcon(QString::fromLatin1(nav.picture), {59, 41}));
+            button->setIcon(VectorIcon(QString::fromLatin1(nav.picture), {59, 41}));
             button->setIconSize({59, 41});
         } else {
             button->setFont(Font(Family::Arial, 13));

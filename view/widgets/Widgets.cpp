@@ -8,7 +8,7 @@
 #include "view/widgets/HelpWindow.h"
 #include "view/access/SliderAccessible.h"
 #include "view/access/TabOrder.h"
-#include "view/widgets/SvgPicture.h"
+#include "view/widgets/VectorPicture.h"
 #include "view/widgets/ValueLabel.h"
 
 #include <QAction>
@@ -93,8 +93,8 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
     widget->setObjectName(latin1(button.name));
     widget->setGeometry(at.x(), at.y(), 20, 20);
     widget->setAutoRaise(true);
-    widget->setIcon(SvgIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left.svg")
-                                                 : QStringLiteral(":/tirafon/arrow-right.svg"),
+    widget->setIcon(VectorIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left.qpic")
+                                                 : QStringLiteral(":/tirafon/arrow-right.qpic"),
                             {17, 17}));
     widget->setIconSize({17, 17});
     Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
@@ -214,9 +214,9 @@ void MakeGuideLink(QLabel* label, const QString& tip)
     label->setAccessibleDescription(tip);
 }
 
-SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource)
+VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource)
 {
-    auto* picture = new SvgPicture(resource, parent);
+    auto* picture = new VectorPicture(resource, parent);
     picture->setObjectName(latin1(name));
     picture->setGeometry(rect);
     return picture;
