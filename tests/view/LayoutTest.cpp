@@ -25,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -329,6 +330,20 @@ void formulaRows(std::vector<Expect>& rows)
     rows.push_back(picture(p, "Image6", "Panel19", {260, 16, 120, 50}, ":/tirafon/formula-thomson.qpic"));
 }
 
+// The address of the guide the build installs: on Windows beside the program, wherever that is.
+const char* guideAddress()
+{
+#ifdef TIRAFON_GUIDE_BESIDE_PROGRAM
+    static const QByteArray address =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/" TIRAFON_GUIDE_BESIDE_PROGRAM))
+            .toString()
+            .toUtf8();
+    return address.constData();
+#else
+    return TIRAFON_GUIDE_URL;
+#endif
+}
+
 void infoRows(std::vector<Expect>& rows)
 {
     const int p = 5;
@@ -338,7 +353,7 @@ void infoRows(std::vector<Expect>& rows)
                          "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe LICENSE)"));
     rows.push_back(label(p, "Label41", "info", {36, 308},
                          "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:", arial13));
-    rows.push_back(label(p, "Label42", "info", {36, 332}, TIRAFON_GUIDE_URL, arial13Bold));
+    rows.push_back(label(p, "Label42", "info", {36, 332}, guideAddress(), arial13Bold));
 }
 
 const std::vector<Expect>& layout()

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -103,10 +105,24 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
     return widget;
 }
 
+#ifdef TIRAFON_SHIPPED_FONTS
+// The faces that come with the program (where the system has none of them), registered once.
+bool addShippedFonts()
+{
+    QDirIterator fonts(QStringLiteral(":/tirafon/fonts"), QDir::Files, QDirIterator::Subdirectories);
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+    return true;
+}
+#endif
+
 } // namespace
 
 QFont Font(Family family, int pixelSize, bool bold)
 {
+#ifdef TIRAFON_SHIPPED_FONTS
+    [[maybe_unused]] static const bool added = addShippedFonts();
+#endif
     QFont font(family == Family::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
