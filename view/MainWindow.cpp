@@ -57,10 +57,10 @@ struct NavigationButton {
 };
 
 const NavigationButton navigationButtons[] = {
-    {"SpeedButton2", 8, ":/tirafon/nav-resonance.qpic", "f", "Schwingkreis", &TForm1::SpeedButton2},
-    {"SpeedButton3", 60, ":/tirafon/nav-varcap.qpic", "C", "Drehkondensator", &TForm1::SpeedButton3},
-    {"SpuleButton", 112, ":/tirafon/nav-coil.qpic", "L", "Spule", &TForm1::SpuleButton},
-    {"FormelButton", 164, ":/tirafon/nav-formula.qpic", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
+    {"SpeedButton2", 8, ":/tirafon/nav-resonance", "f", "Schwingkreis", &TForm1::SpeedButton2},
+    {"SpeedButton3", 60, ":/tirafon/nav-varcap", "C", "Drehkondensator", &TForm1::SpeedButton3},
+    {"SpuleButton", 112, ":/tirafon/nav-coil", "L", "Spule", &TForm1::SpuleButton},
+    {"FormelButton", 164, ":/tirafon/nav-formula", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
     {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
 
@@ -100,7 +100,7 @@ void MainWindow::buildFrame()
     auto* bannerRow = dock(nullptr, QBoxLayout::LeftToRight);
     bannerRow->addStretch();
     QFrame* logoPanel = fixedPanel("Panel9", Colours::Banner, 96, 0);
-    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo.qpic"));
+    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo"));
     bannerRow->addWidget(logoPanel);
     bannerLayout->addLayout(bannerRow, 1);
     bannerLayout->addWidget(fixedPanel("Panel8", Colours::BannerRule, 0, 4));

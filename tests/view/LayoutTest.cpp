@@ -86,8 +86,8 @@ const QColor grey238{0xEE, 0xEE, 0xEE};
 const QColor grey221{0xDD, 0xDD, 0xDD};
 const QColor none;
 
-const char* const left = ":/tirafon/arrow-left.qpic";
-const char* const right = ":/tirafon/arrow-right.qpic";
+const char* const left = ":/tirafon/arrow-left";
+const char* const right = ":/tirafon/arrow-right";
 
 Expect label(int page, const char* name, const char* parent, QPoint at, const char* text, FontSpec font = sans11,
              QColor colour = none)
@@ -157,17 +157,17 @@ std::vector<Expect> frameRows()
     return {
         widget(-1, "Panel1", Kind::Panel, "Form1", {0, 0, 792, 49}, QColor(0x99, 0x00, 0x00)),
         widget(-1, "Panel9", Kind::Panel, "Panel1", {696, 0, 96, 45}, QColor(0x99, 0x00, 0x00)),
-        picture(-1, "Image1", "Panel9", {0, 4, 78, 40}, ":/tirafon/logo.qpic"),
+        picture(-1, "Image1", "Panel9", {0, 4, 78, 40}, ":/tirafon/logo"),
         widget(-1, "Panel8", Kind::Panel, "Panel1", {0, 45, 792, 4}, QColor(0xD1, 0x6B, 0x2E)),
         widget(-1, "Panel2", Kind::Panel, "Form1", {0, 49, 792, 484}, QColor(0x66, 0x66, 0x66)),
         widget(-1, "Panel14", Kind::Panel, "Panel2", {0, 0, 792, 12}, face),
         {-1, "StatusBar1", Kind::Status, "Panel2", {0, 465, 792, 19}, face, none, {}, "", nullptr},
         widget(-1, "Panel3", Kind::Panel, "Panel2", {0, 12, 81, 453}, QColor(0x66, 0x66, 0x66)),
         widget(-1, "ScrollBox1", Kind::Widget, "Panel3", {0, 0, 81, 453}),
-        navigation("SpeedButton2", 8, ":/tirafon/nav-resonance.qpic"),
-        navigation("SpeedButton3", 60, ":/tirafon/nav-varcap.qpic"),
-        navigation("SpuleButton", 112, ":/tirafon/nav-coil.qpic"),
-        navigation("FormelButton", 164, ":/tirafon/nav-formula.qpic"),
+        navigation("SpeedButton2", 8, ":/tirafon/nav-resonance"),
+        navigation("SpeedButton3", 60, ":/tirafon/nav-varcap"),
+        navigation("SpuleButton", 112, ":/tirafon/nav-coil"),
+        navigation("FormelButton", 164, ":/tirafon/nav-formula"),
         navigation("InfoButton", 216, nullptr, "Info"),
         widget(-1, "Panel4", Kind::Panel, "Panel2", {81, 12, 711, 453}, QColor(0xCC, 0xCC, 0xCC)),
         widget(-1, "register", Kind::Widget, "Panel4", {0, 0, 711, 412}),
@@ -244,7 +244,7 @@ void varCapRows(std::vector<Expect>& rows)
     addPage(rows, p, "drehko");
     rows.push_back(label(p, "Label31", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold,
                          heading));
-    rows.push_back(picture(p, "Image5", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap.qpic"));
+    rows.push_back(picture(p, "Image5", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap"));
     rows.push_back(panel(p, "Panel11", "drehko", {164, 48, 501, 137}, grey221, Kind::Lowered));
     rows.push_back(label(p, "Label32", "Panel11", {16, 12}, "Daten des Drehkondensators (ohne Zusatzbeschaltung)",
                          sans11Bold));
@@ -274,7 +274,7 @@ void startRows(std::vector<Expect>& rows)
 {
     const int p = 3;
     addPage(rows, p, "eingang");
-    rows.push_back(picture(p, "Image7", "eingang", {28, 24, 324, 364}, ":/tirafon/collage.qpic"));
+    rows.push_back(picture(p, "Image7", "eingang", {28, 24, 324, 364}, ":/tirafon/collage"));
     rows.push_back(label(p, "Label46", "eingang", {368, 20}, "tirafon", verdana48Bold, QColor(0xE1, 0xE1, 0xE1)));
     rows.push_back(label(p, "Label47", "eingang", {372, 84}, "elektronik-rechner", sans24, QColor(0x80, 0x80, 0x80)));
 }
@@ -295,7 +295,7 @@ void formulaRows(std::vector<Expect>& rows)
     rows.push_back(panel(p, "Panel16", s, {448, 1649, 185, 41}, none));
 
     rows.push_back(label(p, "Label15", "Panel5", {24, 24}, "nach Lorbeck:", sans11Bold));
-    rows.push_back(picture(p, "Image2", "Panel5", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck.qpic"));
+    rows.push_back(picture(p, "Image2", "Panel5", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"));
     rows.push_back(widget(p, "Image3", Kind::Widget, "Panel5", {21, 71, 320, 250}));
     struct Line {
         const char* parent;
@@ -325,9 +325,9 @@ void formulaRows(std::vector<Expect>& rows)
     for (const Line& line : lines)
         rows.push_back(label(p, line.name, line.parent, line.at, line.text));
     rows.push_back(label(p, "Label23", "Panel17", {28, 12}, "nach Dahmke:", sans11Bold));
-    rows.push_back(picture(p, "Image4", "Panel17", {24, 36, 197, 55}, ":/tirafon/formula-dahmke.qpic"));
+    rows.push_back(picture(p, "Image4", "Panel17", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"));
     rows.push_back(label(p, "Label36", "Panel19", {20, 16}, "Thomsonsche Schwingungsformel", sans11Bold));
-    rows.push_back(picture(p, "Image6", "Panel19", {260, 16, 120, 50}, ":/tirafon/formula-thomson.qpic"));
+    rows.push_back(picture(p, "Image6", "Panel19", {260, 16, 120, 50}, ":/tirafon/formula-thomson"));
 }
 
 // The address of the guide the build installs: on Windows beside the program, wherever that is.
@@ -434,7 +434,7 @@ QImage playedImage(const char* resource, QSize device, qreal ratio, QSizeF logic
     image.setDevicePixelRatio(ratio);
     image.fill(ground);
     QPainter painter(&image);
-    PlayPicture(painter, LoadPicture(QString::fromLatin1(resource)), QRectF(QPointF(0, 0), logical));
+    DrawPicture(painter, QString::fromLatin1(resource), QRectF(QPointF(0, 0), logical));
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -612,7 +612,7 @@ void LayoutTest::controls()
     }
     case Kind::Picture: {
         // What it shows is checked against the picture in picturesAtDeviceResolution.
-        QVERIFY(!LoadPicture(QString::fromLatin1(e.picture)).isNull());
+        QVERIFY(!PictureSize(QString::fromLatin1(e.picture)).isEmpty());
         break;
     }
     case Kind::Radio:
@@ -656,8 +656,8 @@ void LayoutTest::textsFitTheirControls()
 }
 
 // The pictures are drawn from their vectors at the screen's resolution, not scaled from a smaller
-// image: what a picture shows is its designed picture played straight onto its ground at that
-// resolution (that the recording draws what the SVG source does is checked when it is made), and
+// image: what a picture shows is its designed picture drawn straight onto its ground at that
+// resolution (that a recording draws what its SVG source does is checked when it is made), and
 // every picture button's icon has a device pixel for every one of its own.
 void LayoutTest::picturesAtDeviceResolution()
 {
@@ -710,8 +710,8 @@ void LayoutTest::pictures_data()
         {"formula-lorbeck", {175, 40}}, {"formula-dahmke", {197, 55}}, {"formula-thomson", {120, 50}},
     };
     for (const auto& p : pictures)
-        QTest::newRow(p.file) << QStringLiteral(":/tirafon/%1.qpic").arg(QLatin1String(p.file)) << p.size;
-    QTest::newRow("tirafon (square)") << QStringLiteral(":/tirafon/tirafon.qpic") << QSize(64, 64);
+        QTest::newRow(p.file) << QStringLiteral(":/tirafon/%1").arg(QLatin1String(p.file)) << p.size;
+    QTest::newRow("tirafon (square)") << QStringLiteral(":/tirafon/tirafon") << QSize(64, 64);
 }
 
 // Each picture is drawn for the place it is shown in, so nothing is stretched.
@@ -719,9 +719,7 @@ void LayoutTest::pictures()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    const QPicture picture = LoadPicture(resource);
-    QVERIFY(!picture.isNull());
-    QCOMPARE(picture.boundingRect(), QRect(QPoint(0, 0), size));
+    QCOMPARE(PictureSize(resource), size);
 }
 
 // A picture's icon is shared by the buttons that show it at one size; another size is drawn anew.

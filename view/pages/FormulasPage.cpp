@@ -69,7 +69,7 @@ void BuildFormulasPage(Binding&, QWidget* page)
     heading(content, "StaticText4", {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen");
 
     QFrame* lorbeck = formulaPanel(content, "Panel5", {16, 76, 621, 334}, {"Label15", {24, 24}, "nach Lorbeck:"},
-                                   {"Image2", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck.qpic"});
+                                   {"Image2", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"});
     auto* nomogram = new Nomogram(lorbeck);
     nomogram->setObjectName(QStringLiteral("Image3"));
     nomogram->setGeometry(21, 71, 320, 250);
@@ -85,7 +85,7 @@ void BuildFormulasPage(Binding&, QWidget* page)
             {"Label22", 272, "entnommen."}});
 
     QFrame* dahmke = formulaPanel(content, "Panel17", {16, 428, 621, 159}, {"Label23", {28, 12}, "nach Dahmke:"},
-                                  {"Image4", {24, 36, 197, 55}, ":/tirafon/formula-dahmke.qpic"});
+                                  {"Image4", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"});
     column(dahmke, 340,
            {{"Label24", 16, "L = Induktivität in nH"},
             {"Label25", 36, "d = Durchmesser in cm"},
@@ -99,7 +99,7 @@ void BuildFormulasPage(Binding&, QWidget* page)
     heading(content, "Label35", {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises");
     QFrame* thomson = formulaPanel(content, "Panel19", {16, 640, 621, 85},
                                    {"Label36", {20, 16}, "Thomsonsche Schwingungsformel"},
-                                   {"Image6", {260, 16, 120, 50}, ":/tirafon/formula-thomson.qpic"});
+                                   {"Image6", {260, 16, 120, 50}, ":/tirafon/formula-thomson"});
     column(thomson, 408,
            {{"Label37", 16, "f = Frequenz in Hz"},
             {"Label38", 36, "L = Induktivität in H"},

@@ -19,7 +19,7 @@ void BuildVarCapPage(Binding& b, QWidget* page)
 
     MakeLabel(page, "Label31", {172, 16}, QStringLiteral("Einstellbereich von Drehkondensatoren"),
               Font(Family::Arial, 16, true), Colours::Heading);
-    MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap.qpic"));
+    MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap"));
 
     // The capacitor's own minimum and maximum, without step buttons.
     QFrame* capacitor = MakePanel(page, "Panel11", {164, 48, 501, 137}, Colours::Panel, true);

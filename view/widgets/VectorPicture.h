@@ -1,16 +1,21 @@
 #pragma once
-// A picture played from its recorded painting commands at the screen's real resolution, so it stays
-// sharp at any scale factor. The pictures are SVG files recorded at build time (":/tirafon/….qpic",
-// tools/pictures), so the program needs no SVG renderer.
+// A picture drawn from a vector resource (":/tirafon/<name>") at the screen's real resolution, so
+// it stays sharp at any scale factor. The SVG files in view/resources/ are the sources: on Linux
+// Qt SVG draws them; on Windows, which has no Qt SVG here, they are recorded at build time as
+// QPainter commands (tools/pictures) and played back.
 
 #include <QIcon>
-#include <QPicture>
 #include <QWidget>
+
+#include <memory>
+
+class VectorDrawing;
 
 class VectorPicture : public QWidget {
     Q_OBJECT
 public:
     VectorPicture(const QString& resource, QWidget* parent = nullptr);
+    ~VectorPicture() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -18,13 +23,13 @@ protected:
 private:
     QString resource_;
     // Read when first painted: most pictures sit on pages that are not shown at start-up.
-    QPicture picture_;
+    std::unique_ptr<VectorDrawing> drawing_;
 };
 
-// Plays `picture` scaled to fill `target` (in the painter's units).
-void PlayPicture(QPainter& painter, const QPicture& picture, const QRectF& target);
-// The recorded picture of a resource; an empty picture if there is none.
-QPicture LoadPicture(const QString& resource);
+// The size a picture resource is designed for; empty if there is no such picture.
+QSize PictureSize(const QString& resource);
+// Draws a picture resource scaled to fill `target` (in the painter's units).
+void DrawPicture(QPainter& painter, const QString& resource, const QRectF& target);
 
 // An icon drawn once from a vector resource at `size` (logical pixels) for the screen's resolution,
 // shared by every button that shows it at that size.

@@ -95,8 +95,8 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
     widget->setObjectName(latin1(button.name));
     widget->setGeometry(at.x(), at.y(), 20, 20);
     widget->setAutoRaise(true);
-    widget->setIcon(VectorIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left.qpic")
-                                                 : QStringLiteral(":/tirafon/arrow-right.qpic"),
+    widget->setIcon(VectorIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left")
+                                                 : QStringLiteral(":/tirafon/arrow-right"),
                             {17, 17}));
     widget->setIconSize({17, 17});
     Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));

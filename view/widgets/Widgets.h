@@ -66,7 +66,7 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
 // Makes `label` a link to the guide inside the program: a click, or Enter or Space after Tab,
 // opens the help window at its top. The tip, also the screen reader's description, says so.
 void MakeGuideLink(QLabel* label, const QString& tip);
-// A picture from a vector resource (":/tirafon/….qpic"), drawn into the given rectangle.
+// A picture from a vector resource (":/tirafon/<name>"), drawn into the given rectangle.
 VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar
 // scrolls as it is dragged.
