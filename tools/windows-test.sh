@@ -93,7 +93,7 @@ snapshot_files() { (cd "$WINEPREFIX" && find . -type f ! -name '*.reg' -printf '
 # keys that exist on every Windows when a program first opens them to read; and so are the device
 # classes, where wine's display driver notes the date of its driver whenever a session starts.
 snapshot_keys() {
-    cat "$WINEPREFIX"/*.reg | awk '/^\[/ { key = $1; next } /^(#|$)/ { next } { print key " " $0 }' |
+    cat "$WINEPREFIX"/*.reg | awk '/^\[/ { key = $0; sub(/ [0-9]+$/, "", key); next } /^(#|$)/ { next } { print key " " $0 }' |
         grep -v '^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\' | sort
 }
 wineserver -w
