@@ -3,6 +3,7 @@
 // alternates between two neighbouring positions, one key press each.
 #include "support/UserHand.h"
 #include "window/Form1.h"
+#include "window/Wishes.h"
 #include "view/widgets/QtCanvas.h"
 
 #include <benchmark/benchmark.h>
@@ -73,8 +74,30 @@ void clientPaint(benchmark::State& state)
         form.Deliver([&form] { form.resonance.ClientPaint(); });
 }
 
+// What a wish typed into the dialog costs before the page moves: every position tried on a
+// scratch copy of the page (199 turns counts; 2 x 571 + 3 x 951 positions and ranges).
+void search(benchmark::State& state, Wish wish)
+{
+    TestForm form;
+    form.FormCreate();
+    form.FormShow();
+    for (auto _ : state) {
+        if (wish == Wish::TurnsForInductance)
+            benchmark::DoNotOptimize(TurnsForInductance(form.coil, 5.0));
+        else
+            benchmark::DoNotOptimize(PositionForFrequency(
+                form.resonance, wish == Wish::CapacitanceForFrequency ? CapacitanceSlider : InductanceSlider, 1.5));
+    }
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(search, turns, Wish::TurnsForInductance)
+    ->Name("Wish/turns for an inductance (199 tries)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(search, inductance, Wish::InductanceForFrequency)
+    ->Name("Wish/inductance for a frequency (2853 tries)")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(anzTrack)->Name("Model/AnzTrack move (coupling, ShowCoil)");
 BENCHMARK(skLTrack)->Name("Model/skLTrack move (ShowResonance, marker on image)");
 BENCHMARK(clientPaint)

@@ -1,11 +1,14 @@
 #include "calculators/Coil.h"
 
 #include "calculators/CurrentSheet.h"
+#include "calculators/Resonance.h"
+#include "common/NumberEntry.h"
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 
 #include <cmath>
-#include <exception>
+#include <limits>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -54,11 +57,18 @@ CoilResult CoilInductance(const CoilState& coil)
 
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 {
-    CoilTexts t{std::to_string(coil.Anz), FormatFixed(coil.Abst / 100, 2, separator) + "  mm",
-                FormatFixed(coil.Lng, 0, separator) + "  mm", FormatFixed(coil.Diam, 0, separator) + "  mm",
-                {}, CoilInductance(coil)};
-    if (t.result.Indukt)
+    CoilTexts t;
+    t.AnzPanel = std::to_string(coil.Anz);
+    t.AbstPanel = FormatFixed(coil.Abst / 100, 2, separator) + "  mm";
+    t.LngPanel = FormatFixed(coil.Lng, 0, separator) + "  mm";
+    t.DiamPanel = FormatFixed(coil.Diam, 0, separator) + "  mm";
+    t.result = CoilInductance(coil);
+    if (t.result.Indukt) {
         t.InduktPanel = FormatFixed(*t.result.Indukt, 2, separator) + "  uH";
+        t.InduktFigures = CoilBuilderText(coil, t.result.Indukt, separator);
+        t.InduktDescription =
+            DeviationText(CurrentSheetDeviation(coil, t.result.Indukt), separator) + "\n" + t.InduktFigures;
+    }
     return t;
 }
 
@@ -66,16 +76,16 @@ std::string CoilCopyLine(const CoilTexts& shown, std::string_view method)
 {
     return "Spule: N = " + shown.AnzPanel + ", Abstand " + SingleSpaced(shown.AbstPanel) + ", Länge " +
            SingleSpaced(shown.LngPanel) + ", Durchmesser " + SingleSpaced(shown.DiamPanel) + ", L = " +
-           SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")";
+           SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")" +
+           (shown.InduktFigures.empty() ? "" : "; " + shown.InduktFigures);
 }
 
-std::optional<double> CurrentSheetDeviation(const CoilState& coil)
+std::optional<double> CurrentSheetDeviation(const CoilState& coil, std::optional<double> inductance)
 {
-    std::optional<double> shown = CoilInductance(coil).Indukt;
-    if (!shown)
+    if (!inductance)
         return std::nullopt;
     double exact = CurrentSheetInductance(coil.Anz, coil.Diam, coil.Lng);
-    double deviation = RelativeDeviation(*shown, exact);
+    double deviation = RelativeDeviation(*inductance, exact);
     if (!(exact > 0) || !std::isfinite(deviation))
         return std::nullopt; // no turns, or a shape beyond double's reach
     return deviation;
@@ -94,6 +104,71 @@ std::string DeviationText(std::optional<double> deviation, std::string_view sepa
     else
         text += percent;
     return text + " %";
+}
+
+double WireLength(int n, double d, double pitch)
+{
+    const double turn = std::hypot(std::numbers::pi * d, pitch / 100); // mm
+    return n * turn / 1000;
+}
+
+double MedhurstCapacitance(double d, double l)
+{
+    if (!(d > 0) || !(l > 0))
+        return 0;
+    const double shape = l / d;
+    const double h = 0.1126 * shape + 0.08 + 0.27 / std::sqrt(shape);
+    return h * d / 10; // d in cm
+}
+
+std::string CoilBuilderText(const CoilState& coil, std::optional<double> Indukt, std::string_view separator)
+{
+    std::string text = "Drahtlänge " + FormatFixed(WireLength(coil.Anz, coil.Diam, coil.Abst), 2, separator) + " m";
+    const double c = MedhurstCapacitance(coil.Diam, coil.Lng);
+    if (!(c > 0) || !std::isfinite(c))
+        return text;
+    text += "; geschätzt nach Medhurst: Eigenkapazität " + FormatFixed(c, 2, separator) + " pF";
+    if (Indukt && *Indukt > 0) {
+        const double f = ThomsonFrequency(*Indukt, c); // as the resonance page would give it
+        if (f > 0 && std::isfinite(f))
+            text += ", Eigenresonanz " + SingleSpaced(FrequencyText(f, separator));
+    }
+    return text;
+}
+
+std::optional<double> ReadInductance(std::string_view typed, std::string_view separator)
+{
+    std::optional<TypedNumber> n = ReadTypedNumber(typed, separator);
+    if (!n || !(n->value > 0))
+        return std::nullopt;
+    if (!n->unit.empty() && n->unit != "uH" && n->unit != "µH" && n->unit != "UH")
+        return std::nullopt;
+    return n->value;
+}
+
+std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted)
+{
+    CoilCalculator trial;
+    const HeldFocus hand(trial.AnzTrack); // the other sliders have no focus port: never focused
+    trial.AnzTrack.SetFocusPort(&hand);
+    std::optional<TurnsWish> best;
+    double least = std::numeric_limits<double>::infinity(), greatest = -least;
+    for (int n = coil.AnzTrack.Min(); n <= coil.AnzTrack.Max(); ++n) {
+        trial.Take(coil);
+        try {
+            trial.AnzTrack.SetPosition(n); // the position the page has already changes nothing
+        } catch (const ArithmeticFault&) {
+            continue; // a move that faults is no answer
+        }
+        const double l = trial.Indukt;
+        least = std::min(least, l);
+        greatest = std::max(greatest, l);
+        if (!best || std::abs(l - wanted) < std::abs(best->inductance - wanted))
+            best = TurnsWish{n, l, false};
+    }
+    if (best)
+        best->reachable = least <= wanted && wanted <= greatest;
+    return best;
 }
 
 CoilCalculator::CoilCalculator()
@@ -128,58 +203,59 @@ void CoilCalculator::ApplyDefaults()
     QuellenRadio.SetItemIndex(0);
 }
 
-namespace {
-
-void showStored(CoilCalculator& c)
+void CoilCalculator::Take(const CoilCalculator& page)
 {
-    CoilTexts t = CoilDisplay(c.State(), DecimalSeparator());
-    c.AnzPanel.SetCaption(std::move(t.AnzPanel));
-    c.AbstPanel.SetCaption(std::move(t.AbstPanel));
-    c.LngPanel.SetCaption(std::move(t.LngPanel));
-    c.DiamPanel.SetCaption(std::move(t.DiamPanel));
+    Anz = page.Anz;
+    Abst = page.Abst;
+    Lng = page.Lng;
+    Diam = page.Diam;
+    Indukt = page.Indukt;
+    AnzTrack.PlaceQuietly(page.AnzTrack.Position());
+    AbstTrack.PlaceQuietly(page.AbstTrack.Position());
+    LngTrack.PlaceQuietly(page.LngTrack.Position());
+    DiamTrack.PlaceQuietly(page.DiamTrack.Position());
+    ModusRadio.SetItemIndex(page.ModusRadio.ItemIndex());
+    QuellenRadio.SetItemIndex(page.QuellenRadio.ItemIndex());
+    for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel}, {&AbstPanel, &page.AbstPanel},
+                            {&LngPanel, &page.LngPanel}, {&DiamPanel, &page.DiamPanel},
+                            {&InduktPanel, &page.InduktPanel}, {&ErrPanel1, &page.ErrPanel1}}) {
+        to->SetCaption(from->Caption(), from->Description());
+        to->SetVisible(from->Visible());
+    }
 }
 
-// A fault abandons the coupling where it happened, and what it stored before stays. On the way
-// out the panels of the stored values follow them, so that the page never shows a turns count,
-// pitch or length the coil no longer has (200 turns beside a slider at 2). The inductance panel
-// keeps the last inductance computed, Indukt, which the fault left unchanged.
-class StoredShownOnFault {
-public:
-    explicit StoredShownOnFault(CoilCalculator& c) : c_(c) {}
-    ~StoredShownOnFault()
-    {
-        if (std::uncaught_exceptions() > pending_)
-            showStored(c_);
-    }
-
-private:
-    CoilCalculator& c_;
-    int pending_ = std::uncaught_exceptions();
-};
-
-} // namespace
-
-void CoilCalculator::ShowCoil()
+void CoilCalculator::showInputs(CoilTexts& t)
 {
-    CoilTexts t = CoilDisplay(State(), DecimalSeparator());
     AnzPanel.SetCaption(std::move(t.AnzPanel));
     AbstPanel.SetCaption(std::move(t.AbstPanel));
     LngPanel.SetCaption(std::move(t.LngPanel));
     DiamPanel.SetCaption(std::move(t.DiamPanel));
+}
+
+void CoilCalculator::ShowCoil()
+{
+    CoilTexts t = CoilDisplay(State(), DecimalSeparator());
     // The inputs' panels are written before the inductance is computed, so a fault in it leaves
     // them fresh and the result (Indukt, InduktPanel, and the warning when d/l faulted) as it was.
+    showInputs(t);
     if (t.result.warning)
         ErrPanel1.SetVisible(*t.result.warning);
     if (!t.result.Indukt)
         throw ArithmeticFault(t.result.fault);
     Indukt = *t.result.Indukt;
-    InduktPanel.SetCaption(std::move(t.InduktPanel));
+    InduktPanel.SetCaption(std::move(t.InduktPanel), std::move(t.InduktDescription));
 }
 
 std::string CoilCalculator::CopyLine() const
 {
-    CoilTexts shown{AnzPanel.Caption(), AbstPanel.Caption(), LngPanel.Caption(), DiamPanel.Caption(),
-                    InduktPanel.Caption(), {}};
+    // The figures go with the inductance shown, Indukt, which a fault leaves as it was.
+    CoilTexts shown;
+    shown.AnzPanel = AnzPanel.Caption();
+    shown.AbstPanel = AbstPanel.Caption();
+    shown.LngPanel = LngPanel.Caption();
+    shown.DiamPanel = DiamPanel.Caption();
+    shown.InduktPanel = InduktPanel.Caption();
+    shown.InduktFigures = CoilBuilderText(State(), Indukt, DecimalSeparator());
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 
@@ -187,43 +263,54 @@ std::string CoilCalculator::CopyLine() const
 // handler stores the integer position only if the position changed: a derived value that rounds to
 // the current position, or lies beyond the slider's range, stays as computed.
 
+void CoilCalculator::derivePitch()
+{
+    Abst = Checked(Divide(Lng * 100, Anz));
+    AbstTrack.SetPosition(Round(Abst));
+}
+
+void CoilCalculator::deriveLength()
+{
+    Lng = Checked(Anz * Abst / 100);
+    LngTrack.SetPosition(Round(Lng));
+}
+
+// The turns count is whole, so it is rounded before it is stored.
+void CoilCalculator::deriveTurns()
+{
+    Anz = Round(Divide(Lng * 100, Abst));
+    AnzTrack.SetPosition(Anz);
+}
+
+// A fault abandons the coupling where it happened, and what it stored before stays. On the way
+// out the panels of the stored values follow them, so that the page never shows a turns count,
+// pitch or length the coil no longer has (200 turns beside a slider at 2). The inductance panel
+// keeps the last inductance computed, Indukt, which the fault left unchanged.
+void CoilCalculator::couple(void (CoilCalculator::*derive)())
+{
+    try {
+        (this->*derive)();
+        ShowCoil();
+    } catch (...) {
+        CoilTexts stored = CoilDisplay(State(), DecimalSeparator());
+        showInputs(stored);
+        throw;
+    }
+}
+
 void CoilCalculator::CoupleFromAnz()
 {
-    const StoredShownOnFault onFault(*this);
-    if (fixedLength()) {
-        Abst = Checked(Divide(Lng * 100, Anz));
-        AbstTrack.SetPosition(Round(Abst));
-    } else {
-        Lng = Checked(Anz * Abst / 100);
-        LngTrack.SetPosition(Round(Lng));
-    }
-    ShowCoil();
+    couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveLength);
 }
 
 void CoilCalculator::CoupleFromAbst()
 {
-    const StoredShownOnFault onFault(*this);
-    if (fixedLength()) {
-        Anz = Round(Divide(Lng * 100, Abst));
-        AnzTrack.SetPosition(Anz);
-    } else {
-        Lng = Checked(Abst * Anz / 100);
-        LngTrack.SetPosition(Round(Lng));
-    }
-    ShowCoil();
+    couple(fixedLength() ? &CoilCalculator::deriveTurns : &CoilCalculator::deriveLength);
 }
 
 void CoilCalculator::CoupleFromLng()
 {
-    const StoredShownOnFault onFault(*this);
-    if (fixedLength()) {
-        Abst = Checked(Divide(Lng * 100, Anz));
-        AbstTrack.SetPosition(Round(Abst));
-    } else {
-        Anz = Round(Divide(Lng * 100, Abst));
-        AnzTrack.SetPosition(Anz);
-    }
-    ShowCoil();
+    couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveTurns);
 }
 
 void CoilCalculator::AnzTrackChange()

@@ -46,25 +46,58 @@ struct CoilResult {
 CoilResult CoilInductance(const CoilState& coil);
 
 // The panels' texts for a state, with the result they show. InduktPanel is empty when the
-// result has no inductance.
+// result has no inductance; InduktFigures are what a builder needs next (CoilBuilderText), and
+// InduktDescription says how far to trust the value (DeviationText), then those figures.
 struct CoilTexts {
     std::string AnzPanel, AbstPanel, LngPanel, DiamPanel, InduktPanel;
     CoilResult result;
+    std::string InduktFigures, InduktDescription;
 };
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator);
 
-// The line Ctrl+C copies, made from the texts the panels show and the method's name:
-// "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das Spulenbuch)".
+// The line Ctrl+C copies, made from the texts the panels show and the method's name, then the
+// builder's figures: "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH
+// (Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: …".
 std::string CoilCopyLine(const CoilTexts& shown, std::string_view method);
 
-// How far the inductance the method gives for this coil lies from the ideal current sheet's, as a
-// fraction (+0.02: 2 % above the exact value). None where it cannot be said: no turns, a fault, a
-// shape beyond what the exact coefficient can be computed for.
-std::optional<double> CurrentSheetDeviation(const CoilState& coil);
+// How far `inductance`, what the coil's method gives for it (CoilInductance), lies from the ideal
+// current sheet's, as a fraction (+0.02: 2 % above the exact value). None where it cannot be said:
+// no turns, no inductance (a fault), a shape beyond what the exact coefficient can be computed for.
+std::optional<double> CurrentSheetDeviation(const CoilState& coil, std::optional<double> inductance);
 
 // "Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): −4,9 %", one decimal, with a real
 // minus sign; "… nicht bestimmbar" without a deviation.
 std::string DeviationText(std::optional<double> deviation, std::string_view separator);
+
+// What a builder needs next, for the turns, diameter and pitch of the coil (lengths in mm, pitch in
+// hundredths of a mm): the wire, each turn a helix of circumference pi d rising by one pitch, in m.
+double WireLength(int n, double d, double pitch);
+// The coil's self-capacitance in pF by Medhurst's fit to his measurements, C = H d with d in cm and
+// H = 0.1126 l/d + 0.08 + 0.27 / sqrt(l/d). An estimate: see the guide for how far to trust it.
+// 0 when d or l is not positive.
+double MedhurstCapacitance(double d, double l);
+
+// The builder's figures as one line: "Drahtlänge 0,31 m; geschätzt nach Medhurst:
+// Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz". The self-resonance needs the inductance the
+// page shows; without one only the wire is told.
+std::string CoilBuilderText(const CoilState& coil, std::optional<double> Indukt, std::string_view separator);
+
+// A wanted inductance in uH as the user types it: "200", "0,5", "0,5 uH" (or "µH").
+std::optional<double> ReadInductance(std::string_view typed, std::string_view separator);
+
+class CoilCalculator;
+
+// The turns count whose resulting page gives the inductance nearest the wanted one (in uH): every
+// position of AnzTrack is tried as a user's move on a scratch copy of `coil`, with every rule of the
+// page (the coupling of the mode, the clamps at the sliders' bounds), so it agrees with what the page
+// shows after the same move. Reachable: the wish lies between the least and the greatest inductance
+// the positions give. None when every position faults.
+struct TurnsWish {
+    int turns;
+    double inductance; // uH
+    bool reachable;
+};
+std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted);
 
 class CoilCalculator {
 public:
@@ -99,6 +132,10 @@ public:
 
     CoilState State() const { return {Anz, Abst, Lng, Diam, QuellenRadio.ItemIndex()}; }
 
+    // Becomes a copy of `page`: its fields, slider positions, choices and panels, without running a
+    // handler. For a scratch calculator that tries a move; it has no widgets to tell.
+    void Take(const CoilCalculator& page);
+
     // Computes the state's texts and result, stores the inductance and writes the panels; a fault
     // leaves what CoilResult leaves unknown as it was, and is thrown on.
     void ShowCoil();
@@ -129,4 +166,12 @@ public:
 
 private:
     bool fixedLength() const { return ModusRadio.ItemIndex() == 1; }
+    // The one writer of the four input panels.
+    void showInputs(CoilTexts& t);
+    // The three derivations of the tie length = turns x pitch, each storing the derived value and
+    // moving its slider.
+    void derivePitch();
+    void deriveLength();
+    void deriveTurns();
+    void couple(void (CoilCalculator::*derive)());
 };

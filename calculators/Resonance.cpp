@@ -1,7 +1,12 @@
 #include "calculators/Resonance.h"
 
 #include "common/Arithmetic.h"
+#include "common/NumberEntry.h"
 #include "common/UStandard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
 
 #include <cmath>
 #include <utility>
@@ -11,19 +16,106 @@ double ThomsonFrequency(double lMicrohenry, double cPicofarad)
     return Divide(159, std::sqrt(lMicrohenry * cPicofarad));
 }
 
+std::string FrequencyText(double mhz, std::string_view separator)
+{
+    return mhz >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
+}
+
 ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator)
 {
     const ResonanceState& s = circuit;
     double f = ThomsonFrequency(s.SkL, s.SkC);
     return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
             FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH",
-            f >= 1 ? FormatFixed(f, 2, separator) + "  MHz" : FormatFixed(f * 1000, 0, separator) + "  kHz", f};
+            FrequencyText(f, separator), f, ResonanceBuilderText(f, separator)};
 }
 
 std::string ResonanceCopyLine(const ResonanceTexts& shown)
 {
     return "Schwingkreis: C = " + SingleSpaced(shown.skCPanel) + ", L = " + SingleSpaced(shown.skLPanel) +
-           ", f = " + SingleSpaced(shown.skFPanel);
+           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + shown.skFFigures);
+}
+
+double Wavelength(double mhz)
+{
+    return Divide(299.792458, mhz); // the speed of light in 10^6 m/s
+}
+
+const Band* BandOf(double mhz)
+{
+    for (const Band& band : Bands)
+        if (band.start <= mhz && mhz <= band.end)
+            return &band;
+    return nullptr;
+}
+
+std::string ResonanceBuilderText(double mhz, std::string_view separator)
+{
+    const double metres = Wavelength(mhz);
+    std::string text =
+        "Wellenlänge " + FormatFixed(metres, metres >= 100 ? 0 : metres >= 10 ? 1 : 2, separator) + " m, ";
+    const Band* band = BandOf(mhz);
+    if (!band)
+        return text + "zwischen den Bändern";
+    if (band->name == "LW")
+        return text + "Langwellenband (LW)";
+    if (band->name == "MW")
+        return text + "Mittelwellenband (MW)";
+    if (band->name.empty()) // a bar the scale leaves without a figure
+        return text + "Band " + FormatFixed(band->start, 1, separator) + " … " + FormatFixed(band->end, 1, separator) +
+               " MHz";
+    return text + std::string(band->name) + "-m-Band";
+}
+
+std::optional<double> ReadFrequency(std::string_view typed, std::string_view separator)
+{
+    std::optional<TypedNumber> n = ReadTypedNumber(typed, separator);
+    if (!n || !(n->value > 0))
+        return std::nullopt;
+    std::string unit = n->unit;
+    std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (unit.empty() || unit == "khz")
+        return n->value / 1000;
+    if (unit == "mhz")
+        return n->value;
+    return std::nullopt;
+}
+
+const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack, &ResonanceCalculator::skCPanel,
+                                    {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600}};
+const TunedSlider InductanceSlider{
+    &ResonanceCalculator::skLTrack, &ResonanceCalculator::skLPanel,
+    {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100, &ResonanceCalculator::sk1000}};
+
+RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned, double wanted)
+{
+    // The latched range first, so that a tie keeps it.
+    std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
+    std::stable_partition(ranges.begin(), ranges.end(), [&circuit](auto range) { return (circuit.*range).Down(); });
+
+    ResonanceCalculator trial;
+    Slider& slider = trial.*tuned.slider;
+    const HeldFocus hand(slider); // the other slider has no focus port: never focused
+    slider.SetFocusPort(&hand);
+    RangeWish best{ranges.front(), slider.Min(), 0, false};
+    double bestError = std::numeric_limits<double>::infinity();
+    double least = bestError, greatest = -bestError;
+    for (auto range : ranges) {
+        for (int p = slider.Min(); p <= slider.Max(); ++p) {
+            trial.Take(circuit);
+            (trial.*range).Click();
+            slider.SetPosition(p);
+            const double f = trial.SkF;
+            least = std::min(least, f);
+            greatest = std::max(greatest, f);
+            if (std::abs(f - wanted) < bestError) {
+                bestError = std::abs(f - wanted);
+                best = {range, p, f, false};
+            }
+        }
+    }
+    best.reachable = least <= wanted && wanted <= greatest;
+    return best;
 }
 
 ResonanceCalculator::ResonanceCalculator()
@@ -57,6 +149,22 @@ void ResonanceCalculator::LatchDefaults()
     sk600.SetDown(true);
 }
 
+void ResonanceCalculator::Take(const ResonanceCalculator& page)
+{
+    SkC = page.SkC;
+    SkL = page.SkL;
+    SkF = page.SkF;
+    skCTrack.PlaceQuietly(page.skCTrack.Position());
+    skLTrack.PlaceQuietly(page.skLTrack.Position());
+    for (auto button : {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600, &ResonanceCalculator::sk10,
+                        &ResonanceCalculator::sk100, &ResonanceCalculator::sk1000})
+        (this->*button).SetDown((page.*button).Down());
+    for (auto [to, from] :
+         {std::pair{&skCPanel, &page.skCPanel}, {&skLPanel, &page.skLPanel}, {&skFPanel, &page.skFPanel}})
+        to->SetCaption(from->Caption(), from->Description());
+    Scale.MarkerX = page.Scale.MarkerX;
+}
+
 // Slider position to value under the latched range; each range button names the value at the
 // slider's maximum.
 double ResonanceCalculator::capacitance() const
@@ -81,13 +189,13 @@ void ResonanceCalculator::ShowResonance()
     skCPanel.SetCaption(std::move(t.skCPanel));
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;
-    skFPanel.SetCaption(std::move(t.skFPanel));
+    skFPanel.SetCaption(std::move(t.skFPanel), std::move(t.skFFigures));
     Scale.DrawMarker(SkF);
 }
 
 std::string ResonanceCalculator::CopyLine() const
 {
-    return ResonanceCopyLine({skCPanel.Caption(), skLPanel.Caption(), skFPanel.Caption(), SkF});
+    return ResonanceCopyLine({skCPanel.Caption(), skLPanel.Caption(), skFPanel.Caption(), SkF, skFPanel.Description()});
 }
 
 void ResonanceCalculator::skCTrackChange()

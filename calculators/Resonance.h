@@ -5,11 +5,17 @@
 #include "model/Controls.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // f = 1 / (2 pi sqrt(L C)); 159 stands for 10^3 / 2 pi (159.15) on purpose.
 double ThomsonFrequency(double lMicrohenry, double cPicofarad);
+
+// A frequency as the page shows it: from 1 MHz on in MHz with two decimals ("6,49  MHz"), below
+// in kHz without decimals ("503  kHz").
+std::string FrequencyText(double mhz, std::string_view separator);
 
 // What the page's texts and result are made from: the two values and the latched ranges that
 // change their digits (sk60: C in tenths of a pF; sk10, sk100: L in hundredths, tenths of a uH).
@@ -18,16 +24,52 @@ struct ResonanceState {
     bool sk60, sk10, sk100;
 };
 
-// The panels' texts for a state, with the frequency they show.
+// The panels' texts for a state, with the frequency they show; skFFigures, the frequency panel's
+// description, are what a builder needs next (ResonanceBuilderText).
 struct ResonanceTexts {
     std::string skCPanel, skLPanel, skFPanel;
     double SkF; // in MHz
+    std::string skFFigures;
 };
 ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator);
 
-// The line Ctrl+C copies, made from the texts the panels show:
-// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz".
+// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures:
+// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern".
 std::string ResonanceCopyLine(const ResonanceTexts& shown);
+
+// The wavelength in m of a frequency in MHz, c / f.
+double Wavelength(double mhz);
+// The band of the scale's own table a frequency (MHz) falls in, edges included; none between them.
+const Band* BandOf(double mhz);
+// What a builder needs next: "Wellenlänge 596 m, Mittelwellenband (MW)", "Wellenlänge 49,6 m,
+// 49-m-Band", "… zwischen den Bändern".
+std::string ResonanceBuilderText(double mhz, std::string_view separator);
+
+// A wanted frequency as the user types it: "1,5 MHz", "530 kHz", or a bare number meaning kHz. In MHz.
+std::optional<double> ReadFrequency(std::string_view typed, std::string_view separator);
+
+class ResonanceCalculator;
+
+// The slider a frequency is wished for with, its value panel and its range buttons in table order.
+struct TunedSlider {
+    Slider ResonanceCalculator::*slider;
+    ValuePanel ResonanceCalculator::*panel;
+    std::vector<GroupButton ResonanceCalculator::*> ranges;
+};
+extern const TunedSlider CapacitanceSlider, InductanceSlider;
+
+// The range and position of the tuned slider whose resulting frequency is nearest the wanted one
+// (MHz): every position in every range is tried on a scratch copy of `circuit`, as a click on the
+// range button and then a user's move of the slider, so it agrees with what the page shows after
+// the same click and move. A tie keeps the range latched now. Reachable: the wish lies between the
+// least and the greatest frequency the tries give.
+struct RangeWish {
+    GroupButton ResonanceCalculator::*range;
+    int position;
+    double frequency; // MHz
+    bool reachable;
+};
+RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned, double wanted);
 
 class ResonanceCalculator {
 public:
@@ -55,6 +97,10 @@ public:
     void LatchDefaults(); // at first showing
 
     ResonanceState State() const { return {SkC, SkL, sk60.Down(), sk10.Down(), sk100.Down()}; }
+
+    // Becomes a copy of `page`: its fields, slider positions, latched ranges and panels, without
+    // running a handler. For a scratch calculator that tries a move; it draws on no canvas.
+    void Take(const ResonanceCalculator& page);
 
     // Computes the state's texts and frequency, stores the frequency, writes the panels and moves
     // the marker.

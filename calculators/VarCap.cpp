@@ -3,6 +3,7 @@
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 
+#include <cmath>
 #include <utility>
 
 double SeriesParallel(double c, double c1, double c2)
@@ -23,7 +24,8 @@ VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separat
             pF(hi, 1),
             pF(hi - lo, 1),
             lo,
-            hi};
+            hi,
+            TuningRatioText(lo, hi, separator)};
 }
 
 std::string VarCapCopyLine(const VarCapTexts& shown)
@@ -32,7 +34,18 @@ std::string VarCapCopyLine(const VarCapTexts& shown)
     std::string lowest = shown.cMinResPanel.substr(0, shown.cMinResPanel.find("  "));
     return "Drehkondensator: Cmin " + SingleSpaced(shown.cMinPanel) + ", Cmax " + SingleSpaced(shown.cMaxPanel) +
            ", C1 " + SingleSpaced(shown.cSerPanel) + ", C2 " + SingleSpaced(shown.cParPanel) + ", Ergebnis " + lowest +
-           " … " + SingleSpaced(shown.cMaxResPanel) + ", Differenz " + SingleSpaced(shown.cDiffPanel);
+           " … " + SingleSpaced(shown.cMaxResPanel) + ", Differenz " + SingleSpaced(shown.cDiffPanel) +
+           (shown.cDiffFigures.empty() ? "" : "; " + shown.cDiffFigures);
+}
+
+double TuningRatio(double cMinRes, double cMaxRes)
+{
+    return std::sqrt(Divide(cMaxRes, cMinRes));
+}
+
+std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view separator)
+{
+    return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
 VarCapCalculator::VarCapCalculator()
@@ -81,13 +94,14 @@ void VarCapCalculator::ShowVarCap()
     CMaxRes = t.CMaxRes;
     cMinResPanel.SetCaption(std::move(t.cMinResPanel));
     cMaxResPanel.SetCaption(std::move(t.cMaxResPanel));
-    cDiffPanel.SetCaption(std::move(t.cDiffPanel));
+    cDiffPanel.SetCaption(std::move(t.cDiffPanel), std::move(t.cDiffFigures));
 }
 
 std::string VarCapCalculator::CopyLine() const
 {
     return VarCapCopyLine({cMinPanel.Caption(), cMaxPanel.Caption(), cSerPanel.Caption(), cParPanel.Caption(),
-                           cMinResPanel.Caption(), cMaxResPanel.Caption(), cDiffPanel.Caption(), CMinRes, CMaxRes});
+                           cMinResPanel.Caption(), cMaxResPanel.Caption(), cDiffPanel.Caption(), CMinRes, CMaxRes,
+                           cDiffPanel.Description()});
 }
 
 // The minimum and maximum sliders keep minimum <= maximum by dragging the other along; the one
@@ -116,31 +130,37 @@ void VarCapCalculator::cMaxTrackChange()
     ShowVarCap();
 }
 
-// C1 and C2 refresh on every change, focused or not, so their step buttons need not.
-void VarCapCalculator::cSerTrackChange()
+// Slider position to value under the latched range; each range button names the value at the
+// slider's maximum. With no range latched yet the value stays as it is.
+double VarCapCalculator::series() const
 {
     int p = cSerTrack.Position();
     if (ser1.Down())
-        CSer = p;
-    else if (ser2.Down())
-        CSer = p * 10;
-    ShowVarCap();
+        return p;
+    if (ser2.Down())
+        return p * 10;
+    return CSer;
 }
 
-void VarCapCalculator::cParTrackChange()
+double VarCapCalculator::parallel() const
 {
     int p = cParTrack.Position();
     if (par1.Down())
-        CPar = p / 2.0;
-    else if (par2.Down())
-        CPar = p * 5;
-    ShowVarCap();
+        return p / 2.0;
+    if (par2.Down())
+        return p * 5;
+    return CPar;
 }
 
-void VarCapCalculator::ser1Click() { CSer = cSerTrack.Position(); ShowVarCap(); }
-void VarCapCalculator::ser2Click() { CSer = cSerTrack.Position() * 10; ShowVarCap(); }
-void VarCapCalculator::par1Click() { CPar = cParTrack.Position() / 2.0; ShowVarCap(); }
-void VarCapCalculator::par2Click() { CPar = cParTrack.Position() * 5; ShowVarCap(); }
+// C1 and C2 refresh on every change, focused or not, so their step buttons need not.
+void VarCapCalculator::cSerTrackChange() { CSer = series(); ShowVarCap(); }
+void VarCapCalculator::cParTrackChange() { CPar = parallel(); ShowVarCap(); }
+
+// A range button keeps the slider where it is and re-reads the value under the new range.
+void VarCapCalculator::ser1Click() { CSer = series(); ShowVarCap(); }
+void VarCapCalculator::ser2Click() { CSer = series(); ShowVarCap(); }
+void VarCapCalculator::par1Click() { CPar = parallel(); ShowVarCap(); }
+void VarCapCalculator::par2Click() { CPar = parallel(); ShowVarCap(); }
 
 void VarCapCalculator::SpeedButton6Click() { cSerTrack.SetPosition(cSerTrack.Position() - 1); }
 void VarCapCalculator::SpeedButton1Click() { cSerTrack.SetPosition(cSerTrack.Position() + 1); }

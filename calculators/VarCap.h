@@ -16,16 +16,25 @@ struct VarCapState {
     double CMin, CMax, CSer, CPar;
 };
 
-// The panels' texts for a state, with the results they show.
+// The panels' texts for a state, with the results they show; cDiffFigures, the difference panel's
+// description, is the tuning ratio the range gives (TuningRatioText).
 struct VarCapTexts {
     std::string cMinPanel, cMaxPanel, cSerPanel, cParPanel, cMinResPanel, cMaxResPanel, cDiffPanel;
     double CMinRes, CMaxRes;
+    std::string cDiffFigures;
 };
 VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separator);
 
-// The line Ctrl+C copies, made from the texts the panels show: "Drehkondensator: Cmin 32 pF,
-// Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF".
+// The line Ctrl+C copies, made from the texts the panels show, then the tuning ratio:
+// "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF,
+// Differenz 0,0 pF; Abstimmbereich 1 : 1,0".
 std::string VarCapCopyLine(const VarCapTexts& shown);
+
+// How far the resulting range tunes a circuit with any coil: f varies as 1 / sqrt(C), so the
+// frequency ratio is sqrt(Cmax / Cmin).
+double TuningRatio(double cMinRes, double cMaxRes);
+// "Abstimmbereich 1 : 3,1", one decimal.
+std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view separator);
 
 class VarCapCalculator {
 public:
@@ -80,4 +89,8 @@ public:
 
     VarCapCalculator(const VarCapCalculator&) = delete;
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;
+
+private:
+    double series() const;   // C1 from its slider
+    double parallel() const; // C2 from its slider
 };

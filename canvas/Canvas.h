@@ -1,6 +1,7 @@
 #pragma once
 // A drawing surface with the few operations the frequency scale needs. Coordinates are pixels with
-// (0, 0) at the top-left; end points are exclusive, as on the platform the scale was designed for.
+// (0, 0) at the top-left; end points are exclusive (a line from 20 to 30 covers rows 20..29), which
+// is what the scale's coordinates are laid out for.
 
 #include <cstdint>
 #include <string>

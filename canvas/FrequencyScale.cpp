@@ -14,38 +14,38 @@ void FrequencyScale::DrawScale()
 {
     if (!canvas_)
         return;
+    using namespace ScaleRows;
     Canvas& c = *canvas_;
     const int w = c.Width(), h = c.Height();
 
-    // Upper strip for ticks and labels, lower strip for the bands; row 0 and the lane between
-    // y = 30 and 54 stay unpainted: that is where the marker goes.
+    // Upper strip for ticks and labels, lower strip for the bands; the lane between stays unpainted.
     c.SetPenColour(ScaleColour::Strip);
     c.SetBrushColour(ScaleColour::Strip);
-    c.Rectangle(0, 1, w, 30);
-    c.Rectangle(0, 55, w, h);
+    c.Rectangle(0, TickStrip, w, TickStripEnd);
+    c.Rectangle(0, BandStrip, w, h);
 
     c.SetPenColour(ScaleColour::Ink);
     c.SetFontColour(ScaleColour::Ink);
     auto tick = [&c](double v) {
         int x = FreqToX(v);
-        c.MoveTo(x, 20);
-        c.LineTo(x, 30);
+        c.MoveTo(x, Ticks);
+        c.LineTo(x, TickStripEnd);
         return x;
     };
     for (int i = 1; i <= 9; ++i) {
         double v = i * 0.1;
         int x = tick(v);
         if (i <= 4 || i == 6 || i == 8)
-            c.TextOut(x - 8, 4, FormatFixed(v, 1));
+            c.TextOut(x - 8, TickLabels, FormatFixed(v, 1));
     }
     for (int i = 1; i <= 9; ++i) {
         int x = tick(i);
         if (i <= 4 || i == 6 || i == 8)
-            c.TextOut(x - 3, 4, FormatFixed(i, 0));
+            c.TextOut(x - 3, TickLabels, FormatFixed(i, 0));
     }
     for (double v : {10.0, 20.0})
-        c.TextOut(tick(v) - 5, 4, FormatFixed(v, 0));
-    c.TextOut(FreqToX(20) + 15, 4, "MHz");
+        c.TextOut(tick(v) - 5, TickLabels, FormatFixed(v, 0));
+    c.TextOut(FreqToX(20) + 15, TickLabels, "MHz");
 
     c.SetPenColour(ScaleColour::Bar);
     c.SetFontColour(ScaleColour::Ink);
@@ -53,20 +53,20 @@ void FrequencyScale::DrawScale()
     for (std::size_t i = 0; i < Bands.size(); ++i) {
         const Band& b = Bands[i];
         c.SetBrushColour(ScaleColour::Bar);
-        c.Rectangle(FreqToX(b.start), 55, FreqToX(b.end), 68);
+        c.Rectangle(FreqToX(b.start), Bars, FreqToX(b.end), BarsEnd);
         c.SetBrushColour(ScaleColour::Strip);
         // LW and MW are wide enough to carry their name inside; metre figures start just before.
         labelX = FreqToX(b.start) + (i < 2 ? 30 : -5);
-        c.TextOut(labelX, 70, std::string(b.name));
+        c.TextOut(labelX, BandLabels, std::string(b.name));
     }
-    c.TextOut(labelX + 25, 70, "m"); // "16 m"
+    c.TextOut(labelX + 25, BandLabels, "m"); // "16 m"
 }
 
 void FrequencyScale::markerLines(int x)
 {
     for (int dx = -1; dx <= 1; ++dx) {
-        canvas_->MoveTo(x + dx, 32);
-        canvas_->LineTo(x + dx, 53);
+        canvas_->MoveTo(x + dx, ScaleRows::Marker);
+        canvas_->LineTo(x + dx, ScaleRows::MarkerEnd);
     }
 }
 

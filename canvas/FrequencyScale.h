@@ -4,6 +4,7 @@
 // marker stands. No Qt here: the calculators and the tests use it as it is.
 
 #include "canvas/Canvas.h"
+#include "canvas/ScaleColour.h"
 
 #include <array>
 #include <string_view>
@@ -27,13 +28,18 @@ inline constexpr std::array<Band, 10> Bands = {{
     {"16", 17.55, 17.9},
 }};
 
-namespace ScaleColour {
-inline constexpr Colour Strip = 0xDDDDDD;
-inline constexpr Colour Ink = 0x666666; // ticks and text
-inline constexpr Colour Bar = 0x5555EE;
-inline constexpr Colour Marker = 0xFF0000;
-inline constexpr Colour Lane = 0xEEEEEE; // the panel's face, which the marker is erased with
-} // namespace ScaleColour
+// The scale's rows, top to bottom; a span covers its first row up to, not including, its end. Row 0
+// and the lane between the strips stay unpainted: that is where the marker goes.
+namespace ScaleRows {
+inline constexpr int TickStrip = 1, TickStripEnd = 30; // the upper strip: tick labels, then ticks
+inline constexpr int TickLabels = 4;                   // the tick labels' top
+inline constexpr int Ticks = 20;                       // ticks reach down to the strip's end
+inline constexpr int Lane = TickStripEnd, LaneEnd = 55;
+inline constexpr int Marker = 32, MarkerEnd = 53; // inside the lane, clear of both strips
+inline constexpr int BandStrip = LaneEnd;          // the lower strip, down to the bottom
+inline constexpr int Bars = BandStrip, BarsEnd = 68;
+inline constexpr int BandLabels = 70; // the band labels' top
+} // namespace ScaleRows
 
 // x of frequency f (MHz): 1 MHz at 270, a decade about 253 pixels.
 int FreqToX(double f);

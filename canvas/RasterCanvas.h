@@ -120,16 +120,15 @@ protected:
     // dropped.
     virtual void FillDevice(int x, int y, int w, int h, Colour c) = 0;
 
-    // Logical pixels x..x+w-1, y..y+h-1, on the device pixels DeviceSpan gives.
+    // Logical pixels x..x+w-1, y..y+h-1, on the device pixels DeviceSpan gives; ends any run.
     void Fill(int x, int y, int w, int h, Colour c)
     {
         run_ = {};
-        fill(x, y, w, h, c);
+        cover(x, y, w, h, c);
     }
 
     void SetRatio(double ratio) { ratio_ = ratio; }
 
-    Colour PenColour() const { return pen_; }
     Colour BrushColour() const { return brush_; }
     Colour FontColour() const { return font_; }
 
@@ -154,10 +153,11 @@ private:
             run_ = {std::min(x, run_.x), y, run_.w + 1, h, pen_};
         else
             run_ = {x, y, 1, h, pen_};
-        fill(run_.x, run_.y, run_.w, run_.h, pen_);
+        cover(run_.x, run_.y, run_.w, run_.h, pen_);
     }
 
-    void fill(int x, int y, int w, int h, Colour c)
+    // The device pixels of logical x..x+w-1, y..y+h-1, leaving the run as it is.
+    void cover(int x, int y, int w, int h, Colour c)
     {
         const Span sx = spanX(x, w), sy = spanY(y, h);
         FillDevice(sx.start, sy.start, sx.length, sy.length, c);

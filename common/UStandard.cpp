@@ -110,9 +110,18 @@ std::string FormatFixed(double value, int digits)
 
 std::string SingleSpaced(std::string_view panelText)
 {
-    std::string text(panelText);
-    if (std::size_t gap = text.find("  "); gap != std::string::npos)
-        text.erase(gap, 1);
+    std::string text;
+    bool gap = false;
+    for (char c : panelText) {
+        if (c == ' ') {
+            gap = !text.empty();
+            continue;
+        }
+        if (gap)
+            text += ' ';
+        gap = false;
+        text += c;
+    }
     return text;
 }
 

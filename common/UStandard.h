@@ -12,8 +12,9 @@
 std::string FormatFixed(double value, int digits, std::string_view separator);
 std::string FormatFixed(double value, int digits);
 
-// A panel's text with its unit set off by one space instead of the panels' two ("0,69  uH" ->
-// "0,69 uH"), as a line of running text wants it.
+// Text as it leaves the program (the clipboard, a screen reader): a panel's text is laid out with
+// its unit two spaces off; running text sets every gap to one space and none at the ends
+// ("0,69  uH" -> "0,69 uH").
 std::string SingleSpaced(std::string_view panelText);
 
 // Set once at start-up from the user's locale; "." until then. An empty separator falls back to ".".

@@ -16,6 +16,13 @@ void Slider::SetPosition(int v)
         OnChange();
 }
 
+void Slider::PlaceQuietly(int v)
+{
+    position_ = std::clamp(v, min_, max_);
+    if (OnPositionShown)
+        OnPositionShown(position_);
+}
+
 bool Slider::HasFocus() const
 {
     return focus_ && focus_->Holder() == this;
@@ -74,7 +81,7 @@ void ChoiceGroup::SetItemIndex(int i)
         OnItemIndexShown(i);
 }
 
-void ChoiceGroup::UserClick(int i)
+void ChoiceGroup::Click(int i)
 {
     SetItemIndex(i);
     if (OnClick)
@@ -83,18 +90,25 @@ void ChoiceGroup::UserClick(int i)
 
 ValuePanel::ValuePanel(std::string caption, bool visible) : caption_(std::move(caption)), visible_(visible) {}
 
-void ValuePanel::SetCaption(std::string text)
+void ValuePanel::SetCaption(std::string text, std::string description)
 {
     caption_ = std::move(text);
-    if (OnShown)
-        OnShown();
+    description_ = std::move(description);
+    shown();
 }
 
 void ValuePanel::SetVisible(bool visible)
 {
     visible_ = visible;
+    shown();
+}
+
+void ValuePanel::shown()
+{
     if (OnShown)
         OnShown();
+    for (const std::function<void()>& watcher : watchers_)
+        watcher();
 }
 
 PageBook::PageBook(std::vector<std::string> pageNames) : names_(std::move(pageNames)) {}

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Slider;
@@ -30,6 +31,9 @@ public:
 
     // Clamps, and runs OnChange (before returning) only when the position really changes.
     void SetPosition(int v);
+    // Clamps and moves without running OnChange: for a scratch copy of a page that is set up to try
+    // a move on, never for a page the user sees.
+    void PlaceQuietly(int v);
 
     // True exactly while the slider holds the keyboard focus; gated handlers use it to tell the
     // user's own moves from moves made by other handlers. Without a focus port nothing is focused.
@@ -42,6 +46,18 @@ public:
 private:
     int min_, max_, pageSize_, position_;
     const FocusPort* focus_ = nullptr;
+};
+
+// A focus port on which one slider holds the focus: a user's move of it made by the program (a value
+// the user asked for in a dialog), or tried on a scratch copy of a page.
+class HeldFocus : public FocusPort {
+public:
+    explicit HeldFocus(const Slider& holder) : holder_(&holder) {}
+    const Slider* Holder() const override { return holder_; }
+    void Clear() override { holder_ = nullptr; }
+
+private:
+    const Slider* holder_;
 };
 
 class GroupButton;
@@ -94,7 +110,7 @@ public:
     int ItemIndex() const { return itemIndex_; }
 
     void SetItemIndex(int i); // from code: no OnClick
-    void UserClick(int i);    // a user's click: select, then OnClick
+    void Click(int i);        // a user's click: select, then OnClick
 
     std::function<void()> OnClick;
     std::function<void(int)> OnItemIndexShown;
@@ -104,21 +120,31 @@ private:
     int itemIndex_ = -1;
 };
 
-// A read-only display panel (also used for the plain panels that are only shown or hidden).
+// A read-only display panel (also used for the plain panels that are only shown or hidden). Its
+// caption may come with a description: what the value means, for a tip and a screen reader.
 class ValuePanel {
 public:
     explicit ValuePanel(std::string caption = {}, bool visible = true);
 
     const std::string& Caption() const { return caption_; }
+    const std::string& Description() const { return description_; }
     bool Visible() const { return visible_; }
-    void SetCaption(std::string text);
+    // A caption and the description that goes with it (none: empty), written together.
+    void SetCaption(std::string text, std::string description = {});
     void SetVisible(bool visible);
 
-    std::function<void()> OnShown; // caption or visibility changed
+    std::function<void()> OnShown; // caption, description or visibility changed; the widget's
+
+    // Runs `watcher` after OnShown on every change, for whoever follows the panel without owning
+    // its widget (a test counting refreshes); watchers stay as long as the panel.
+    void Watch(std::function<void()> watcher) { watchers_.push_back(std::move(watcher)); }
 
 private:
-    std::string caption_;
+    void shown();
+
+    std::string caption_, description_;
     bool visible_;
+    std::vector<std::function<void()>> watchers_;
 };
 
 // A notebook: one visible page out of several, by index.

@@ -5,7 +5,7 @@
 #include "calculators/Coil.h"
 #include "calculators/CurrentSheet.h"
 #include "common/UStandard.h"
-#include "reference/MethodDeviation.h"
+#include "support/MethodDeviation.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds tirafon with its tests (installing what is missing) and runs the whole suite; in CI
-# (CI=true) the whole suite again in the sanitizer build (AddressSanitizer + UBSan).
+# Builds tirafon with its tests (installing what is missing) and runs the whole suite, after the
+# Qt-free core alone (build/core, configured without Qt); in CI (CI=true) the whole suite again in
+# the sanitizer build (AddressSanitizer + UBSan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The screen-reader tests run on their own X display and D-Bus session with the AT-SPI bus,
@@ -12,6 +13,10 @@ tools/deps.sh xvfb xauth locales build-essential debhelper lintian \
     weston dbus-x11 adwaita-qt6 qt6-gtk-platformtheme \
     libx11-6 libxtst6 python3 # xsession/: its own XTEST client, in Debian's Python
 tools/locales.sh de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8 fr_FR.UTF-8
+# The Qt-free core configured, built and tested without Qt, so that "the core needs no Qt" is checked.
+cmake --preset core >/dev/null
+cmake --build --preset core -j"$(nproc)"
+ctest --preset core -j"$(nproc)"
 cmake --preset dev -DTIRAFON_TESTS=ON >/dev/null
 cmake --build --preset dev -j"$(nproc)"
 ctest --preset dev -j"$(nproc)"

@@ -1,7 +1,9 @@
 #include "view/MainWindow.h"
 
 #include "view/bind/Binder.h"
+#include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
+#include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 #include "view/widgets/VectorPicture.h"
@@ -9,7 +11,6 @@
 #include "view/widgets/Widgets.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,6 +24,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
+
+#include <iterator>
 
 using namespace Widgets;
 
@@ -46,7 +49,12 @@ QFrame* fixedPanel(const char* name, const QColor& colour, int width, int height
     return panel;
 }
 
-// Top to bottom; Alt+1 … Alt+5 press them in this order.
+// Top to bottom; Alt+1 … Alt+5 press them in this order. Each is navigationButton in size, with
+// navigationMargin to the bar's left and above the first and below the last.
+constexpr QSize navigationButton{61, 43};
+constexpr int navigationMargin = 8;
+constexpr int navigationWidth = 81;
+
 struct NavigationButton {
     const char* name;
     int y;
@@ -64,10 +72,6 @@ const NavigationButton navigationButtons[] = {
     {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
 
-// In index order of the notebook.
-void (*const pageBuilders[])(Binding&, QWidget*) = {BuildCoilPage,  BuildResonancePage, BuildVarCapPage,
-                                                     BuildStartPage, BuildFormulasPage,  BuildInfoPage};
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
@@ -75,7 +79,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(TForm1::Caption));
     setFont(DefaultFont());
-    Paint(this, Colours::Face);
+    Colours::Fill(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
     form_.SetFocusPort(focus_);
 
@@ -84,8 +88,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     addShortcuts();
 
     form_.FormCreate();
-    // The outer size 800 x 560 of the original platform is a client area of 792 x 533; frames
-    // differ between desktops, so the client area is what is kept.
+    // The designed outer size 800 x 560 holds a client area of 792 x 533; frames differ between
+    // desktops, so the client area is what is kept.
     resize(ClientSize);
     move(form_.Left, form_.Top);
 }
@@ -116,7 +120,7 @@ void MainWindow::buildFrame()
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setFixedHeight(19);
     status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
-    Paint(status, Colours::Face);
+    Colours::Fill(status, Colours::Face);
     bodyLayout->addWidget(status);
     top->addWidget(body, 1);
 
@@ -141,16 +145,17 @@ void MainWindow::buildFrame()
 
 QWidget* MainWindow::buildNavigation()
 {
-    QFrame* navigation = fixedPanel("Panel3", Colours::Body, 81, 0);
+    QFrame* navigation = fixedPanel("Panel3", Colours::Body, navigationWidth, 0);
     auto* buttons = new QWidget;
-    buttons->setFixedSize(81, 216 + 43 + 8);
+    const int lastY = navigationButtons[std::size(navigationButtons) - 1].y;
+    buttons->setFixedSize(navigationWidth, lastY + navigationButton.height() + navigationMargin);
     int digit = 0;
     for (const NavigationButton& nav : navigationButtons) {
         auto* button = new QToolButton(buttons);
         button->setObjectName(QString::fromLatin1(nav.name));
-        button->setGeometry(8, nav.y, 61, 43);
+        button->setGeometry({{navigationMargin, nav.y}, navigationButton});
         button->setAutoRaise(true);
-        Colours::MakeFlat(button, Colours::Body);
+        MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
             button->setIcon(VectorIcon(QString::fromLatin1(nav.picture), {59, 41}));
@@ -181,7 +186,7 @@ QWidget* MainWindow::buildNavigation()
 QWidget* MainWindow::buildNotes()
 {
     QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
-    MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
+    QWidget* caption = MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
@@ -199,25 +204,25 @@ QWidget* MainWindow::buildNotes()
     keepPlace.setRetainSizeWhenHidden(true); // the rule stays on top when the cover is hidden
     cover->setSizePolicy(keepPlace);
     cover->raise();
-    Binder::BindCover(form_.Deckpanel, cover, noteBoxes);
+    Binder::BindCover(form_.Deckpanel, cover, noteBoxes + QList<QWidget*>{caption});
     return notes;
 }
 
 void MainWindow::addShortcuts()
 {
     // F1: the guide inside the program, at the section of the page shown.
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
-            [this] { ShowGuide(this, GuideSectionOfPage(pages_->currentWidget()->objectName())); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::showGuide);
     // Ctrl+C: the calculator page's inputs and results as one line. A note box with the focus takes
     // the key itself (a line edit claims its copy key before any shortcut), so it keeps its copy.
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
-        const std::string line = pages_->currentIndex() == 0   ? form_.coil.CopyLine()
-                                 : pages_->currentIndex() == 1 ? form_.resonance.CopyLine()
-                                 : pages_->currentIndex() == 2 ? form_.varcap.CopyLine()
-                                                               : std::string();
-        if (!line.empty())
-            QGuiApplication::clipboard()->setText(QString::fromStdString(line));
+        if (const std::string line = form_.CopyLine(); !line.empty())
+            CopyText(QString::fromStdString(line));
     });
+}
+
+void MainWindow::showGuide()
+{
+    ShowGuide(this, PageTable[form_.Register.PageIndex()].guide);
 }
 
 void MainWindow::buildPage(int index)
@@ -225,8 +230,7 @@ void MainWindow::buildPage(int index)
     if (built_[index])
         return;
     built_[index] = true;
-    QWidget* page = pages_->widget(index);
-    pageBuilders[index](binding_, page);
+    PageTable[index].build(binding_, pages_->widget(index));
 }
 
 bool MainWindow::focusNextPrevChild(bool next)
@@ -281,5 +285,14 @@ void MainWindow::reportFault(const QString& message)
     box->setObjectName(QStringLiteral("FaultMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
+    // Qt makes a window-modal message box a sheet, which on Wayland gets neither title bar nor frame
+    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window.
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // The message blocks the window's own keys, so it offers the two a user still expects: F1, the
+    // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
+    // message boxes copy theirs.
+    connect(new QShortcut(QKeySequence::HelpContents, box), &QShortcut::activated, this, &MainWindow::showGuide);
+    connect(new QShortcut(QKeySequence::Copy, box), &QShortcut::activated, box,
+            [box] { CopyText(box->text()); });
     box->open();
 }

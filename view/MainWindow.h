@@ -6,15 +6,16 @@
 //                            built at once; the six pages of the notebook start empty.
 //
 // The rooms of view/:
-//   pages/    one builder per page: one row per control makes the widget, binds it to its model
-//             member and names it for a screen reader. A page is built the first time it is
+//   pages/    the page table (page, builder, guide section) and one builder per page: one row per
+//             control makes the widget, binds it to its model member and names it for a screen reader. A page is built the first time it is
 //             shown, from the state the model already holds, so it shows what it would have shown
 //             had it been built at start.
 //   bind/     the binder that carries a widget's user event to its model and the model's texts
 //             back; the model's focus port (which slider's widget has the keyboard focus); the
 //             user's number format.
 //   widgets/  the widgets of our own: value panel, band scale, nomogram, pictures, help window,
-//             and the row builders the pages use.
+//             the dialog that works back from a wished value (window/Wishes.h), and the row
+//             builders the pages use.
 //   style/    colours, palettes and the shared styles of sliders and flat buttons.
 //   access/   what a screen reader and the keyboard reach: accessible interfaces, tab order.
 //
@@ -54,6 +55,7 @@ private:
     QWidget* buildNotes();
     void addShortcuts();
     void buildPage(int index);
+    void showGuide(); // at the section of the page shown
     void reportFault(const QString& message);
 
     TForm1 form_;
@@ -61,6 +63,6 @@ private:
     Binding binding_{form_, focus_};
     QStackedWidget* pages_ = nullptr;
     QList<QWidget*> notes_;
-    std::array<bool, 6> built_{};
+    std::array<bool, TForm1::PageNames.size()> built_{};
     bool shown_ = false;
 };

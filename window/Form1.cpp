@@ -62,6 +62,32 @@ void TForm1::SpuleButtonClick() { showPage(spule, false); }
 void TForm1::FormelButtonClick() { showPage(formeln, false); }
 void TForm1::EnterButtonClick() { showPage(info, true); }
 
+void TForm1::MoveAsUser(Slider& slider, int position)
+{
+    const HeldFocus hand(slider);
+    struct GivenBack {
+        Slider& slider;
+        const FocusPort* port;
+        ~GivenBack() { slider.SetFocusPort(port); } // also when the move faults
+    } givenBack{slider, focus_};
+    slider.SetFocusPort(&hand);
+    slider.SetPosition(position);
+}
+
+std::string TForm1::CopyLine() const
+{
+    switch (Register.PageIndex()) {
+    case spule:
+        return coil.CopyLine();
+    case schwingkreis:
+        return resonance.CopyLine();
+    case drehko:
+        return varcap.CopyLine();
+    default:
+        return {};
+    }
+}
+
 bool TForm1::Deliver(const std::function<void()>& action)
 {
     try {

@@ -9,20 +9,25 @@
 // The window (view/MainWindow) builds widgets for these models and binds them; a user action
 // reaches one handler (through the view's binders, or a test), which stores values,
 // may move other sliders with SetPosition (their handlers only store, since they lack the focus)
-// and ends in the page's Show… routine, which writes the value panels. Nothing else runs: no
-// threads, no timers, no files.
+// and ends in the page's Show… routine, which writes the value panels. A value the user asks for
+// in a dialog (window/Wishes.h) ends in MoveAsUser, the same move a user's hand makes. Nothing
+// else runs: no threads, no timers, no files.
 
 #include "calculators/Coil.h"
 #include "calculators/Resonance.h"
 #include "calculators/VarCap.h"
 #include "model/Controls.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
 class TForm1 {
 public:
+    // The notebook's pages, by index; PageNames are their names, in the same order.
     enum Page { spule = 0, schwingkreis = 1, drehko = 2, eingang = 3, formeln = 4, info = 5 };
+    static constexpr std::array<const char*, 6> PageNames = {"spule",   "schwingkreis", "drehko",
+                                                             "eingang", "formeln",      "info"};
 
     TForm1();
 
@@ -39,7 +44,7 @@ public:
     GroupButton FormelButton{ScrollBox1, 11};
     GroupButton InfoButton{ScrollBox1, 11, "Info"};
     // "register" is what the notebook is called; the name is a C++ keyword.
-    PageBook Register{{"spule", "schwingkreis", "drehko", "eingang", "formeln", "info"}};
+    PageBook Register{std::vector<std::string>(PageNames.begin(), PageNames.end())};
     ValuePanel Deckpanel{{}, true}; // covers the notes strip
 
     // Window position, as set at creation.
@@ -58,9 +63,19 @@ public:
     void FormelButtonClick();
     void EnterButtonClick();
 
-    // Runs one user action. An arithmetic fault abandons the action where it happened, like an
-    // exception on the original platform: what was stored before it stays, OnFault tells the user,
-    // and the program runs on. Returns false after a fault.
+    // A user's move of `slider` to `position`, made by the program for a value the user asked for in
+    // a dialog (which holds the real focus meanwhile): the slider holds the focus while it moves, so
+    // its handler couples as under the user's hand, and the sliders it moves in turn ask the
+    // window's port and hear that they have none. Run it inside Deliver.
+    void MoveAsUser(Slider& slider, int position);
+
+    // The line Ctrl+C copies: the inputs and results of the calculator page shown, from what its
+    // panels show; empty on the other pages.
+    std::string CopyLine() const;
+
+    // Runs one user action. An arithmetic fault abandons the action where it happened, as an
+    // exception does: what was stored before it stays, OnFault tells the user, and the program runs
+    // on. Returns false after a fault.
     bool Deliver(const std::function<void()>& action);
     std::function<void(const std::string&)> OnFault;
 

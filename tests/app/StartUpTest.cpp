@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -145,6 +146,7 @@ private slots:
     void programStartsUnderTheLocale();
     void sessionWritesNoFile_data();
     void sessionWritesNoFile();
+    void noSessionBusStartsNone();
 };
 
 void StartUpTest::decimalSeparatorOfTheLocale_data()
@@ -255,6 +257,58 @@ void StartUpTest::sessionWritesNoFile()
         QDir(root.filePath(written.front())).isEmpty())
         written.clear();
     QVERIFY2(written.isEmpty(), qPrintable(QStringLiteral("written: ") + written.join(QStringLiteral(", "))));
+}
+
+// Started where no session bus is given (a plain remote X session, a kiosk), the program itself
+// under a real X server: the D-Bus library would start a bus of its own (dbus-launch, installed
+// with dbus-x11), which writes below HOME and keeps its daemon running after the program ends.
+// Nothing of that may happen.
+void StartUpTest::noSessionBusStartsNone()
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfbRun.isEmpty() || xdotool.isEmpty())
+        QSKIP("xvfb-run or xdotool is not installed (tools/deps.sh installs them)");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty(),
+             "dbus-launch is not installed (dbus-x11; tools/test.sh installs it)");
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString runtime = root.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = withLocale(QStringLiteral("de_DE.UTF-8"));
+    for (const char* bus : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(bus));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // The program runs until its window is on the screen and is then ended as a desktop ends it;
+    // what it started and left running is listed while its X server still runs (a bus started
+    // for a display ends with it). Only the program's processes carry the mark.
+    const QString mark = QStringLiteral("TIRAFON_NO_BUS_RUN=%1").arg(QCoreApplication::applicationPid());
+    const QString script = QStringLiteral(
+        "env \"$2\" \"$0\" & p=$!\n"
+        "\"$1\" search --sync --onlyvisible --name TIRAFON >/dev/null\n"
+        "kill $p; wait $p\n"
+        "for e in /proc/[0-9]*/environ; do\n"
+        "  if tr '\\0' '\\n' <\"$e\" 2>/dev/null | grep -qxF \"$2\"; then\n"
+        "    echo \"left: $(tr '\\0' ' ' <\"${e%environ}cmdline\")\"; kill -9 \"$(basename \"${e%/environ}\")\"\n"
+        "  fi\n"
+        "done\n"
+        "true\n");
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                        QStringLiteral(TIRAFON_BINARY), xdotool, mark});
+    QVERIFY2(run.waitForStarted(), qPrintable(run.errorString()));
+    QVERIFY2(run.waitForFinished(120000), "the program's window did not appear");
+    QCOMPARE(run.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    QVERIFY2(!out.contains(QStringLiteral("left: ")), qPrintable(out));
+    QVERIFY2(contentsOf(home).isEmpty(), qPrintable(QStringLiteral("written below HOME: ") + contentsOf(home).join(QStringLiteral(", "))));
+    QVERIFY2(contentsOf(runtime).isEmpty(), qPrintable(QStringLiteral("written: ") + contentsOf(runtime).join(QStringLiteral(", "))));
 }
 
 int main(int argc, char* argv[])

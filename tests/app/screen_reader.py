@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """The program as a screen reader meets it, over AT-SPI: the pitch slider says its panel's value
-with the unit ("1,00 mm"), and when it moves, the reader is told and reads the new value.
+with the unit ("1,00 mm"), and when it moves, the reader is told and reads the new value; the
+formula pictures say their formula in words, the covered notes are not reported as showing, and
+the guide reads as text with its pictures' alternative texts.
 
 Run inside tests/support/screen-reader-session.sh: screen_reader.py PROGRAM"""
 
@@ -85,6 +87,25 @@ def main():
         check("pitch position after the move", pitch.get_current_value(), 101.0)
         induct = descendant(app, "label", "Induktivität")
         check("inductance's accuracy", induct.get_description().startswith("Abweichung vom exakten Wert"), True)
+
+        # The formulas page: its pictures are graphics that say their formula in words.
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+4"], check=True, timeout=20)
+        thomson = wait_for("the Thomson formula's picture", lambda: descendant(app, "image", "Thomsonsche Schwingungsformel"))
+        check("Thomson's formula in words", thomson.get_description(), "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C")
+
+        # The info page covers the notes strip: its boxes are not reported as showing.
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+5"], check=True, timeout=20)
+        wait_for("the info page",
+                 lambda: descendant(app, "label", "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"))
+        note = descendant(app, "text", "Notiz 1")
+        check("covered note box showing", note is not None and note.get_state_set().contains(Atspi.StateType.SHOWING), False)
+
+        # The guide, read as text: no marks between table cells, the pictures by their alternative texts.
+        subprocess.run(["xdotool", "key", "F1"], check=True, timeout=20)
+        guide = wait_for("the guide", lambda: descendant(app, "text", "Kurzanleitung"))
+        read = Atspi.Text.get_text(guide, 0, Atspi.Text.get_character_count(guide))
+        check("Qt's marks in the guide's text", [m for m in ("\ufdd0", "\ufdd1", "\ufffc") if m in read], [])
+        check("the first screenshot by its alternative text", "Spulenseite" in read, True)
     finally:
         tirafon.terminate()
         tirafon.wait(timeout=20)

@@ -3,7 +3,7 @@
 // tools/coil_accuracy and rounded up a little.
 #include "calculators/Coil.h"
 #include "calculators/CurrentSheet.h"
-#include "reference/MethodDeviation.h"
+#include "support/MethodDeviation.h"
 
 #include <gtest/gtest.h>
 

@@ -80,17 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
         // length 2 x the pitch: the length grows 100-fold a round, past every int (each of those
         // rounds is a reported fault, since the slider cannot take the value) up to double's end.
         Escalation{"GrowingLength", [](TestForm& f) { f.user.End(f.coil.AbstTrack); },
-                   {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); },
-                    [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); }}},
+                   {[](TestForm& f) { f.coil.ModusRadio.Click(1); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); },
+                    [](TestForm& f) { f.coil.ModusRadio.Click(0); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); }}},
         // The same swaps the other way round shrink length and pitch 100-fold a round without any
         // fault on the way, until the closed form's d/l terms overflow (the length about 1e-306 mm).
         Escalation{"ShrinkingLength",
                    [](TestForm& f) {
-                       f.coil.QuellenRadio.UserClick(1);
+                       f.coil.QuellenRadio.Click(1);
                        f.user.Home(f.coil.AbstTrack);
                    },
-                   {[](TestForm& f) { f.coil.ModusRadio.UserClick(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
-                    [](TestForm& f) { f.coil.ModusRadio.UserClick(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
+                   {[](TestForm& f) { f.coil.ModusRadio.Click(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
+                    [](TestForm& f) { f.coil.ModusRadio.Click(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
     RowName());
 
 // Fourteen plain actions, no fault: 106 667 200 turns on 200 mm, whose inductance needs 13 integer
@@ -102,14 +102,14 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
     auto user = [&](const std::function<void()>& action) { ASSERT_TRUE(form.Deliver(action)); };
     user([&] { form.user.Home(c.AnzTrack); });      // 2 turns pull the length to its bound 5
     user([&] { form.user.Home(c.AbstTrack); });     // pitch 0.30: length 0.6 while its slider rests at 5
-    user([&] { c.ModusRadio.UserClick(1); });
+    user([&] { c.ModusRadio.Click(1); });
     user([&] { form.user.End(c.AnzTrack); });       // pitch 0.6 x 100 / 200 = 0.3 hundredths
     for (int i = 0; i < 3; ++i) {
-        user([&] { c.ModusRadio.UserClick(0); });
+        user([&] { c.ModusRadio.Click(0); });
         user([&] { form.user.End(c.LngTrack); });  // turns = 200 x 100 / pitch
         if (i == 2)
             break;
-        user([&] { c.ModusRadio.UserClick(1); });
+        user([&] { c.ModusRadio.Click(1); });
         user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);

@@ -2,7 +2,7 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +81,14 @@ TEST(CoilCopyLine, OneGermanLineWithSingleSpacedUnits)
     for (const Row& row : {
              Row{"defaults, German separator", {10, 100, 10, 10, NomogramMethod}, ",", "Ewald Lorbeck: Das Spulenbuch",
                  "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das "
-                 "Spulenbuch)"},
+                 "Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz "
+                 "281,25 MHz"},
              Row{"method 1, English separator", {50, 20, 10, 100, ClosedFormMethod}, ".",
                  "Bernd Dahmke: Große Elektronik-Formelsammlung",
+                 // 50 turns of 314.16 mm; H(0.1) = 0.94507 on 10 cm; 159 / sqrt(474.519 x 9.4507)
                  "Spule: N = 50, Abstand 0.20 mm, Länge 10 mm, Durchmesser 100 mm, L = 474.52 uH (Bernd Dahmke: Große "
-                 "Elektronik-Formelsammlung)"},
+                 "Elektronik-Formelsammlung); Drahtlänge 15.71 m; geschätzt nach Medhurst: Eigenkapazität 9.45 pF, "
+                 "Eigenresonanz 2.37 MHz"},
          }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(CoilCopyLine(CoilDisplay(row.coil, row.separator), row.method), row.line);
@@ -115,29 +118,27 @@ TEST(CoilDeviation, SignedPercentWithOneDecimal)
              Row{"derived length 10 000 km, method 1 → 0,0 %", {10, 1e11, 1e10, 10, ClosedFormMethod}, ",", "0,0 %"},
          }) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil), row.separator), head + row.text);
+        const std::string text = head + row.text;
+        EXPECT_EQ(DeviationText(CurrentSheetDeviation(row.coil, CoilInductance(row.coil).Indukt), row.separator), text);
+        // The inductance's panel carries it as its description, wherever it shows an inductance,
+        // followed by the builder's figures.
+        const CoilTexts t = CoilDisplay(row.coil, row.separator);
+        EXPECT_EQ(t.InduktDescription,
+                  t.result.Indukt ? text + "\n" + CoilBuilderText(row.coil, t.result.Indukt, row.separator) : "");
     }
 }
 
-class Coil : public GermanText {
+class Coil : public StartedForm {
 protected:
-    void SetUp() override
-    {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
-    }
-
     std::vector<std::string> panels() const
     {
         return {c.AnzPanel.Caption(), c.AbstPanel.Caption(), c.LngPanel.Caption(), c.DiamPanel.Caption(),
                 c.InduktPanel.Caption()};
     }
 
-    void fixedLength() { c.ModusRadio.UserClick(1); }
-    void closedForm() { c.QuellenRadio.UserClick(1); }
+    void fixedLength() { c.ModusRadio.Click(1); }
+    void closedForm() { c.QuellenRadio.Click(1); }
 
-    TestForm form;
     CoilCalculator& c = form.coil;
 };
 
@@ -149,8 +150,10 @@ TEST_F(Coil, DefaultsByBothMethods)
     closedForm();
     EXPECT_NEAR(c.Indukt, 0.68210090, 1e-8);
     EXPECT_EQ(c.InduktPanel.Caption(), "0,68  uH");
+    // 0.68210 uH with 0.4626 pF: 159 / sqrt(0.31554) = 283.05 MHz
     EXPECT_EQ(c.CopyLine(), "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,68 uH (Bernd Dahmke: "
-                            "Große Elektronik-Formelsammlung)");
+                            "Große Elektronik-Formelsammlung); Drahtlänge 0,31 m; geschätzt nach Medhurst: "
+                            "Eigenkapazität 0,46 pF, Eigenresonanz 283,05 MHz");
 }
 
 TEST_F(Coil, WideShortCoilByBothMethods)
@@ -234,7 +237,7 @@ TEST_F(Coil, StepButtonAtTheBoundStillCouples)
     fixedLength();
     form.user.End(c.AnzTrack); // 200 turns on 10 mm: the pitch slider drops to 30 and stores it
     ASSERT_DOUBLE_EQ(c.Abst, 30);
-    c.ModusRadio.UserClick(0);
+    c.ModusRadio.Click(0);
     form.user.Clear();
     c.SpeedButton13.Click(); // the turns slider cannot move, the length is derived all the same
     EXPECT_EQ(c.AnzTrack.Position(), 200);
@@ -272,7 +275,7 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     // the refresh writes the inputs, then d/l faults, so the inductance, its panel and the warning
     // stay as they were.
     EXPECT_FALSE(user([&] { form.user.LineStep(c.LngTrack, -1); })); // 5 x 100 / 0
-    user([&] { c.ModusRadio.UserClick(0); });
+    user([&] { c.ModusRadio.Click(0); });
     ASSERT_TRUE(c.ErrPanel1.Visible()); // d/l = 10 / 0.6 when the inductance was last computed
     EXPECT_FALSE(user([&] { form.user.LineStep(c.AbstTrack, -1); }));
     EXPECT_EQ(faults.back(), "Division durch Null");

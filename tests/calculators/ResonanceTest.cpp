@@ -4,7 +4,7 @@
 
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +22,22 @@ TEST(ResonanceCopyLine, CapacitanceInductanceAndFrequency)
     };
     for (const Row& row : {
              Row{"defaults, German → 503 kHz", {500, 200, false, false, false}, ",",
-                 "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz"},
+                 "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern"},
              Row{"60 pF and 10 uH ranges, English → 45.90 MHz", {6, 2, true, true, false}, ".",
-                 "Schwingkreis: C = 6.0 pF, L = 2.00 uH, f = 45.90 MHz"},
+                 "Schwingkreis: C = 6.0 pF, L = 2.00 uH, f = 45.90 MHz; Wellenlänge 6.53 m, zwischen den Bändern"},
              Row{"100 uH range, German → 1,59 MHz", {500, 20, false, false, true}, ",",
-                 "Schwingkreis: C = 500 pF, L = 20,0 uH, f = 1,59 MHz"},
+                 "Schwingkreis: C = 500 pF, L = 20,0 uH, f = 1,59 MHz; Wellenlänge 189 m, Mittelwellenband (MW)"},
          }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(ResonanceCopyLine(ResonanceDisplay(row.circuit, row.separator)), row.line);
     }
 }
 
-class ResonanceTest : public GermanText {
+class ResonanceTest : public StartedForm {
 protected:
     void SetUp() override
     {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
+        StartedForm::SetUp();
         form.SpeedButton2Click();
     }
     void expectShown(const char* c, const char* l, const char* f) const
@@ -49,7 +47,6 @@ protected:
         EXPECT_EQ(res.skFPanel.Caption(), f);
     }
 
-    TestForm form;
     ResonanceCalculator& res = form.resonance;
 };
 
@@ -61,7 +58,8 @@ TEST_F(ResonanceTest, DefaultsShow503Kilohertz)
     EXPECT_TRUE(res.sk1000.Down());
     EXPECT_NEAR(res.SkF, 0.50280, 5e-6);
     expectShown("500  pF", "200  uH", "503  kHz");
-    EXPECT_EQ(res.CopyLine(), "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz");
+    EXPECT_EQ(res.CopyLine(), "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern");
+    EXPECT_EQ(res.skFPanel.Description(), "Wellenlänge 596 m, zwischen den Bändern");
     EXPECT_EQ(res.Scale.MarkerX, 194);
 }
 

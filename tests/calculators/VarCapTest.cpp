@@ -1,7 +1,7 @@
 #include "calculators/VarCap.h"
 
 #include "common/UStandard.h"
-#include "support/UserHand.h"
+#include "support/StartedForm.h"
 #include "window/Form1.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +11,14 @@
 
 namespace {
 
-// The started window, as the user first sees the page, with German number text.
-class VarCapTest : public ::testing::Test {
+class VarCapTest : public StartedForm {
 protected:
     void SetUp() override
     {
-        SetDecimalSeparator(",");
-        form.FormCreate();
-        form.FormShow();
+        StartedForm::SetUp();
+        for (ValuePanel* panel : Panels())
+            panel->Watch([this] { ++refreshes; });
     }
-    void TearDown() override { SetDecimalSeparator("."); }
 
     std::vector<ValuePanel*> Panels()
     {
@@ -35,16 +33,10 @@ protected:
         return captions;
     }
     // Counts the refreshes of any panel from now on in `refreshes`.
-    void CountRefreshes()
-    {
-        refreshes = 0;
-        for (ValuePanel* panel : Panels())
-            panel->OnShown = [this] { ++refreshes; };
-    }
+    void CountRefreshes() { refreshes = 0; }
 
-    TestForm form;
     VarCapCalculator& v = form.varcap;
-    int refreshes = 0;
+    int refreshes = 0; // the panels' changes since the last CountRefreshes
 };
 
 TEST_F(VarCapTest, DefaultsAfterStartUp)
@@ -66,7 +58,9 @@ TEST_F(VarCapTest, DefaultsAfterStartUp)
     EXPECT_EQ(Captions(), (std::vector<std::string>{"32  pF", "320  pF", "1  pF", "0,5  pF", "1,5  pF", "1,5  pF",
                                                     "0,0  pF"}));
     EXPECT_EQ(v.CopyLine(),
-              "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF");
+              "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
+              "Abstimmbereich 1 : 1,0");
+    EXPECT_EQ(v.cDiffPanel.Description(), "Abstimmbereich 1 : 1,0");
 }
 
 // The copy line from the display texts, in either separator, with C1 in pF and in nF.
@@ -81,10 +75,10 @@ TEST(VarCapCopyLine, InputsRangeAndDifference)
     for (const Row& row : {
              Row{"C1 1000 pF in nF, German", {32, 320, 1000, 0.5}, ",",
                  "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1,00 nF, C2 0,5 pF, Ergebnis 31,5 … 242,9 pF, "
-                 "Differenz 211,4 pF"},
+                 "Differenz 211,4 pF; Abstimmbereich 1 : 2,8"}, // sqrt(242.92 / 31.51)
              Row{"C1 990 pF, C2 500 pF, English", {3, 600, 990, 500}, ".",
                  "Drehkondensator: Cmin 3 pF, Cmax 600 pF, C1 990 pF, C2 500.0 pF, Ergebnis 503.0 … 873.6 pF, "
-                 "Differenz 370.6 pF"},
+                 "Differenz 370.6 pF; Abstimmbereich 1 : 1.3"},
          }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(VarCapCopyLine(VarCapDisplay(row.capacitor, row.separator)), row.line);
@@ -108,13 +102,13 @@ TEST_F(VarCapTest, C1SwitchesToNanofaradsFrom1000pF)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TForm1 fresh;
+        TestForm fresh;
         fresh.FormCreate();
         fresh.FormShow();
         VarCapCalculator& c = fresh.varcap;
         if (row.rangeFirst)
             c.ser2.Click();
-        form.user.MoveTo(c.cSerTrack, row.position);
+        fresh.user.MoveTo(c.cSerTrack, row.position);
         if (!row.rangeFirst)
             c.ser2.Click();
         EXPECT_DOUBLE_EQ(c.CSer, row.pF);

@@ -15,6 +15,7 @@
 namespace {
 
 using namespace ScaleColour;
+namespace Rows = ScaleRows;
 
 struct Position {
     const char* name;
@@ -82,30 +83,30 @@ TEST_F(FrequencyScaleTest, StripsLeaveRowZeroAndTheMarkerLaneUnpainted)
     for (int x = 0; x < canvas.Width(); ++x) {
         SCOPED_TRACE(x);
         EXPECT_EQ(canvas.Pixel(x, 0), Lane);
-        EXPECT_TRUE(column(x, 30, 55, Lane));
+        EXPECT_TRUE(column(x, Rows::Lane, Rows::LaneEnd, Lane));
     }
     for (int x : {0, 5, 646}) {
         SCOPED_TRACE(x);
-        EXPECT_TRUE(column(x, 1, 30, Strip));
-        EXPECT_TRUE(column(x, 55, 88, Strip));
+        EXPECT_TRUE(column(x, Rows::TickStrip, Rows::TickStripEnd, Strip));
+        EXPECT_TRUE(column(x, Rows::BandStrip, canvas.Height(), Strip));
     }
 }
 
-TEST_F(FrequencyScaleTest, TicksRunFromRow20ToRow29)
+TEST_F(FrequencyScaleTest, TicksRunDownToTheStripsEnd)
 {
     for (int x : {17, 93, 194, 270, 346, 523, 600}) {
         SCOPED_TRACE(x);
-        EXPECT_TRUE(column(x, 20, 30, Ink));
-        EXPECT_EQ(canvas.Pixel(x, 19), Strip);
-        EXPECT_EQ(canvas.Pixel(x, 30), Lane) << "a tick stops before its end point";
-        EXPECT_EQ(canvas.Pixel(x - 1, 25), Strip);
-        EXPECT_EQ(canvas.Pixel(x + 1, 25), Strip);
+        EXPECT_TRUE(column(x, Rows::Ticks, Rows::TickStripEnd, Ink));
+        EXPECT_EQ(canvas.Pixel(x, Rows::Ticks - 1), Strip);
+        EXPECT_EQ(canvas.Pixel(x, Rows::TickStripEnd), Lane) << "a tick stops before its end point";
+        EXPECT_EQ(canvas.Pixel(x - 1, Rows::Ticks), Strip);
+        EXPECT_EQ(canvas.Pixel(x + 1, Rows::Ticks), Strip);
     }
 }
 
 TEST_F(FrequencyScaleTest, TickLabelsUseTheLocaleSeparator)
 {
-    EXPECT_EQ(textsAt(4), (std::vector<std::string>{"0,1", "0,2", "0,3", "0,4", "0,6", "0,8", "1", "2", "3", "4",
+    EXPECT_EQ(textsAt(Rows::TickLabels), (std::vector<std::string>{"0,1", "0,2", "0,3", "0,4", "0,6", "0,8", "1", "2", "3", "4",
                                                      "6", "8", "10", "20", "MHz"}));
     EXPECT_EQ(textX("0,1"), 17 - 8);
     EXPECT_EQ(textX("1"), 270 - 3);
@@ -131,17 +132,17 @@ TEST_F(FrequencyScaleTest, BandBarsCoverTheirFrequencies)
     for (const BandBar& b : bars) {
         SCOPED_TRACE(b.name);
         for (int x = b.x1; x < b.x2; ++x)
-            EXPECT_TRUE(column(x, 55, 68, Bar));
-        EXPECT_TRUE(column(b.x1 - 1, 55, 88, Strip));
-        EXPECT_TRUE(column(b.x2, 55, 88, Strip));
-        EXPECT_TRUE(column(b.x1, 68, 88, Strip));
+            EXPECT_TRUE(column(x, Rows::Bars, Rows::BarsEnd, Bar));
+        EXPECT_TRUE(column(b.x1 - 1, Rows::BandStrip, canvas.Height(), Strip));
+        EXPECT_TRUE(column(b.x2, Rows::BandStrip, canvas.Height(), Strip));
+        EXPECT_TRUE(column(b.x1, Rows::BarsEnd, canvas.Height(), Strip));
     }
 }
 
 TEST_F(FrequencyScaleTest, BandLabelsAndTheMetreUnit)
 {
     // Band 8 has a bar but no label: nothing between "25" and "19".
-    EXPECT_EQ(textsAt(70), (std::vector<std::string>{"LW", "MW", "75", "49", "41", "31", "25", "19", "16", "m"}));
+    EXPECT_EQ(textsAt(Rows::BandLabels), (std::vector<std::string>{"LW", "MW", "75", "49", "41", "31", "25", "19", "16", "m"}));
     EXPECT_EQ(textX("LW"), 90);
     EXPECT_EQ(textX("MW"), 229);
     EXPECT_EQ(textX("75"), 415);
@@ -155,13 +156,13 @@ TEST_F(FrequencyScaleTest, MarkerIsThreeRedColumnsInTheLane)
     EXPECT_EQ(scale.MarkerX, 194);
     for (int x : {193, 194, 195}) {
         SCOPED_TRACE(x);
-        EXPECT_TRUE(column(x, 32, 53, Marker));
-        EXPECT_TRUE(column(x, 30, 32, Lane));
-        EXPECT_TRUE(column(x, 53, 55, Lane)) << "the marker stops before its end point";
+        EXPECT_TRUE(column(x, Rows::Marker, Rows::MarkerEnd, Marker));
+        EXPECT_TRUE(column(x, Rows::Lane, Rows::Marker, Lane));
+        EXPECT_TRUE(column(x, Rows::MarkerEnd, Rows::LaneEnd, Lane)) << "the marker stops before its end point";
     }
-    EXPECT_TRUE(column(192, 30, 55, Lane));
-    EXPECT_TRUE(column(196, 30, 55, Lane));
-    EXPECT_EQ(canvas.Count(Marker), 3 * 21);
+    EXPECT_TRUE(column(192, Rows::Lane, Rows::LaneEnd, Lane));
+    EXPECT_TRUE(column(196, Rows::Lane, Rows::LaneEnd, Lane));
+    EXPECT_EQ(canvas.Count(Marker), 3 * (Rows::MarkerEnd - Rows::Marker));
 }
 
 TEST_F(FrequencyScaleTest, MovingTheMarkerRestoresTheLane)
@@ -170,15 +171,15 @@ TEST_F(FrequencyScaleTest, MovingTheMarkerRestoresTheLane)
     scale.DrawMarker(2);
     EXPECT_EQ(scale.MarkerX, 346);
     for (int x : {193, 194, 195})
-        EXPECT_TRUE(column(x, 30, 55, Lane));
+        EXPECT_TRUE(column(x, Rows::Lane, Rows::LaneEnd, Lane));
     for (int x : {345, 346, 347})
-        EXPECT_TRUE(column(x, 32, 53, Marker));
-    EXPECT_EQ(canvas.Count(Marker), 3 * 21);
+        EXPECT_TRUE(column(x, Rows::Marker, Rows::MarkerEnd, Marker));
+    EXPECT_EQ(canvas.Count(Marker), 3 * (Rows::MarkerEnd - Rows::Marker));
 
     scale.EraseMarker();
     EXPECT_EQ(scale.MarkerX, 0);
     EXPECT_EQ(canvas.Count(Marker), 0);
-    EXPECT_TRUE(column(346, 30, 55, Lane));
+    EXPECT_TRUE(column(346, Rows::Lane, Rows::LaneEnd, Lane));
 }
 
 TEST_F(FrequencyScaleTest, MarkerBeyondTheRightEdgeDrawsNothing)
@@ -194,7 +195,7 @@ TEST_F(FrequencyScaleTest, MarkerBeyondTheRightEdgeDrawsNothing)
     // And back on the strip from there.
     scale.DrawMarker(0.5028);
     EXPECT_EQ(scale.MarkerX, 194);
-    EXPECT_EQ(canvas.Count(Marker), 3 * 21);
+    EXPECT_EQ(canvas.Count(Marker), 3 * (Rows::MarkerEnd - Rows::Marker));
 }
 
 // Device columns of colour c along device row y: the widths of the runs found, left to right.
@@ -215,12 +216,12 @@ TEST(FrequencyScaleAtScreenScale, TicksAndEqualBarsKeepOneDeviceWidth)
         scale.SetCanvas(&canvas);
         scale.DrawScale();
         const int tick = DeviceSpan(0, 1, ratio).length;
-        EXPECT_EQ(runWidths(canvas, DeviceRows(25, 1, ratio).start, Ink), std::vector<int>(20, tick));
+        EXPECT_EQ(runWidths(canvas, DeviceRows(Rows::Ticks, 1, ratio).start, Ink), std::vector<int>(20, tick));
         // LW 71, MW 123, then 2, 5, 3, 4, 4, 2, 3 and 2 pixels wide.
         std::vector<int> bars;
         for (int w : {71, 123, 2, 5, 3, 4, 4, 2, 3, 2})
             bars.push_back(DeviceSpan(0, w, ratio).length);
-        EXPECT_EQ(runWidths(canvas, DeviceRows(60, 1, ratio).start, Bar), bars);
+        EXPECT_EQ(runWidths(canvas, DeviceRows(Rows::Bars, 1, ratio).start, Bar), bars);
     }
 }
 

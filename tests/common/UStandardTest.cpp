@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -81,10 +82,12 @@ TEST(FormatFixed, SeparatorSetAtStartUpIsUsedAndEmptyFallsBackToPoint)
     SetDecimalSeparator(".");
 }
 
-TEST(FormatFixed, NonFiniteValuesDoNotCrash)
+TEST(FormatFixed, NonFiniteValuesHaveTheirOwnTexts)
 {
-    EXPECT_FALSE(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2, ",").empty());
-    EXPECT_FALSE(FormatFixed(-std::numeric_limits<double>::infinity(), 2, ",").empty());
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2, ","), "NaN");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::quiet_NaN(), 0, ","), "NaN");
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::infinity(), 2, ","), "INF");
+    EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::infinity(), 1, "."), "-INF");
 }
 
 // The digit string is read back from a buffer on the stack that earlier calls have used; its
@@ -102,3 +105,15 @@ TEST(FormatFixed, AnExponentOfThreeDigitsLeavesNoTraceInTheNextCall)
 }
 
 } // namespace
+
+// Text leaving the program: each gap one space, none at the ends; nothing else changes.
+TEST(SingleSpaced, EveryGapOneSpaceNoneAtTheEnds)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0,69  uH", "0,69 uH"},          {"10", "10"},
+        {"1,5  …  1,5  pF", "1,5 … 1,5 pF"}, {"  500  pF  ", "500 pF"},
+        {"Division durch Null.", "Division durch Null."}, {"", ""},
+    };
+    for (const auto& [shown, running] : cases)
+        EXPECT_EQ(SingleSpaced(shown), running) << '"' << shown << '"';
+}

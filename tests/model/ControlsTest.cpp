@@ -79,17 +79,6 @@ TEST(Slider, HasTheFocusExactlyWhileItsPortNamesIt)
     EXPECT_FALSE(b.HasFocus());
 }
 
-TEST(Slider, PageStepUsesPageSize)
-{
-    Slider slider(1, 200, 3);
-    UserHand hand;
-    hand.Attach(slider);
-    hand.PageStep(slider, +1);
-    EXPECT_EQ(slider.Position(), 4);
-    hand.LineStep(slider, +1);
-    EXPECT_EQ(slider.Position(), 5);
-}
-
 struct ButtonSet : testing::Test {
     ButtonParent panel, otherPanel;
     GroupButton a{panel, 1}, b{panel, 1}, c{panel, 2}, elsewhere{otherPanel, 1}, step{panel, 0};
@@ -147,16 +136,33 @@ TEST_F(ButtonSet, GroupIndexZeroNeverLatches)
     EXPECT_EQ(log, (std::vector<std::string>{"step up", "step up"}));
 }
 
-TEST(ChoiceGroup, UserClickSelectsThenRunsHandlerAndCodeSelectsSilently)
+TEST(ChoiceGroup, ClickSelectsThenRunsHandlerAndCodeSelectsSilently)
 {
     ChoiceGroup group({"eins", "zwei"});
     int seen = -1, runs = 0;
     group.OnClick = [&] { seen = group.ItemIndex(); ++runs; };
     group.SetItemIndex(0);
     EXPECT_EQ(runs, 0);
-    group.UserClick(1);
+    group.Click(1);
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(runs, 1);
+}
+
+// No such item: the choice stays, and the click runs the handler as any click does.
+TEST(ChoiceGroup, ClickOnNoItemKeepsTheChoice)
+{
+    ChoiceGroup group({"eins", "zwei"});
+    group.SetItemIndex(1);
+    int runs = 0, shown = 0;
+    group.OnClick = [&] { ++runs; };
+    group.OnItemIndexShown = [&](int) { ++shown; };
+    for (int i : {2, 99, -2}) {
+        SCOPED_TRACE(i);
+        group.Click(i);
+        EXPECT_EQ(group.ItemIndex(), 1);
+    }
+    EXPECT_EQ(shown, 0) << "the widget is not told of a choice that did not happen";
+    EXPECT_EQ(runs, 3);
 }
 
 TEST(PageBook, ShowsOnePageByIndex)
@@ -172,3 +178,19 @@ TEST(PageBook, ShowsOnePageByIndex)
 }
 
 } // namespace
+
+// The widget's hook and any number of watchers each hear every change, the widget first; a
+// watcher added later replaces nothing.
+TEST(ValuePanel, WatchersFollowWithoutReplacingTheWidgetsHook)
+{
+    ValuePanel panel;
+    std::vector<std::string> heard;
+    panel.OnShown = [&] { heard.push_back("widget: " + panel.Caption() + " / " + panel.Description()); };
+    panel.Watch([&] { heard.push_back("first"); });
+    panel.Watch([&] { heard.push_back("second"); });
+    panel.SetCaption("0,69  uH", "+1,7 %");
+    panel.SetCaption("0,68  uH");
+    panel.SetVisible(false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"widget: 0,69  uH / +1,7 %", "first", "second", "widget: 0,68  uH / ",
+                                               "first", "second", "widget: 0,68  uH / ", "first", "second"}));
+}

@@ -1,9 +1,14 @@
 #pragma once
 // What the random sessions check after every action, shared by the model's session and the real
-// window's: each calculator page's controls by name, and whether its panels show the page's display
-// texts for the current state (the calculators' own pure functions, which the refresh writes).
+// window's: each calculator page's controls by name, and relations the shown texts and the state
+// must keep that do not repeat the calculators' code (a panel read back as a number lies within
+// its last digit of the state's value; f·√(LC) is the formula's constant; the inductance lies
+// within the method's known deviation from the exact current sheet; a range button's caption is
+// the value at its slider's maximum). What a fault leaves is still compared with the page's own
+// display texts (CoilAgreement), since it is about which panels a fault writes, not their numbers.
 
 #include "calculators/Coil.h"
+#include "calculators/CurrentSheet.h"
 #include "calculators/Resonance.h"
 #include "calculators/VarCap.h"
 #include "common/UStandard.h"
@@ -11,6 +16,7 @@
 #include "support/Seed.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -80,15 +86,11 @@ inline std::vector<std::string> PanelTexts(const CoilTexts& t)
 inline CoilTexts CoilTextsOf(const CoilCalculator& c) { return CoilDisplay(c.State(), DecimalSeparator()); }
 
 // Runs `ranThrough` each time a refresh of the coil page runs through: it ends by writing the
-// inductance's panel, after whatever that panel's hook already did.
+// inductance's panel (watched after its widget, if any, has shown it).
 template <class Hook>
 void OnCoilRefreshed(CoilCalculator& c, Hook ranThrough)
 {
-    c.InduktPanel.OnShown = [shown = std::move(c.InduktPanel.OnShown), ranThrough] {
-        if (shown)
-            shown();
-        ranThrough();
-    };
+    c.InduktPanel.Watch(std::move(ranThrough));
 }
 
 // What the coil page shows: its panels in the order of CoilPanels, and whether the warning shows.
@@ -164,6 +166,130 @@ inline std::vector<std::string> ResonanceTextsOf(const ResonanceCalculator& r)
 {
     ResonanceTexts t = ResonanceDisplay(r.State(), DecimalSeparator());
     return {t.skCPanel, t.skLPanel, t.skFPanel};
+}
+
+// The number a panel text shows, read as a user reads it: the digits before the two spaces, with
+// the decimal separator of the moment; `unit` must follow the two spaces. NaN when it does not.
+inline double ShownNumber(const std::string& text, const std::string& unit)
+{
+    std::size_t gap = text.find("  ");
+    if (gap == std::string::npos || text.substr(gap + 2) != unit)
+        return NAN;
+    std::string number = text.substr(0, gap);
+    if (std::size_t sep = number.find(DecimalSeparator()); sep != std::string::npos)
+        number = number.substr(0, sep) + '.' + number.substr(sep + DecimalSeparator().size());
+    double v = NAN; // from_chars, as strtod would follow the C library's locale
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
+    return error == std::errc() && end == number.data() + number.size() ? v : NAN;
+}
+
+// Empty when `text` shows `value` in `unit` to `decimals` places: within half its last digit
+// (and a rounding error of the value's own size, for the values past 12 digits).
+inline std::string Reads(const char* panel, const std::string& text, double value, int decimals, const std::string& unit)
+{
+    double shown = ShownNumber(text, unit);
+    double half = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::fabs(value) * 1e-12;
+    if (std::fabs(shown - value) <= half)
+        return {};
+    return std::string(panel) + " shows \"" + text + "\" for " + std::to_string(value) + " " + unit;
+}
+
+// The value a range button's caption names ("2 nF", "1 mH") in the page's unit (pF or uH).
+inline double CaptionValue(const std::string& caption)
+{
+    for (auto [unit, factor] : {std::pair{"pF", 1.0}, {"nF", 1e3}, {"uH", 1.0}, {"mH", 1e3}})
+        if (caption.ends_with(std::string(" ") + unit))
+            return ShownNumber(caption.substr(0, caption.find(' ')) + "  " + unit, unit) * factor;
+    return NAN;
+}
+
+// Empty when `value` is the slider's position under the latched range: the range's caption is
+// the value at the slider's maximum, and the scale is linear from 0.
+inline std::string OnRange(const char* name, double value, const Slider& s, const GroupButton& range)
+{
+    double want = s.Position() * CaptionValue(range.Caption()) / s.Max();
+    if (std::fabs(value - want) <= 1e-12 * want)
+        return {};
+    return std::string(name) + " is " + std::to_string(value) + " at position " + std::to_string(s.Position()) +
+           " under \"" + range.Caption() + "\"";
+}
+
+// Empty when the coil page's panels (in the order of CoilPanels) and its warning agree with the
+// state by relations of their own: the four inputs read back, the warning exactly above d/l = 5
+// with the nomogram method, and the inductance within its method's known deviation from the
+// exact current sheet (the bounds of the README's table, up to d/l = 20, where they are known).
+inline std::string CoilReading(const CoilCalculator& c, const std::vector<std::string>& shown, bool warning)
+{
+    if (shown[0] != std::to_string(c.Anz))
+        return "spule: AnzPanel shows \"" + shown[0] + "\" for " + std::to_string(c.Anz) + " turns";
+    for (auto e : {Reads("AbstPanel", shown[1], c.Abst / 100, 2, "mm"),
+                   Reads("LngPanel", shown[2], c.Lng, 0, "mm"), Reads("DiamPanel", shown[3], c.Diam, 0, "mm")})
+        if (!e.empty())
+            return "spule: " + e;
+    bool nomogram = c.QuellenRadio.ItemIndex() == NomogramMethod;
+    double ratio = c.Diam / c.Lng;
+    if (warning != (nomogram && ratio > 5))
+        return std::string("spule: the warning is ") + (warning ? "shown" : "hidden") + " at d/l " + std::to_string(ratio);
+    double inductance = ShownNumber(shown[4], "uH");
+    if (std::isnan(inductance))
+        return "spule: InduktPanel shows \"" + shown[4] + "\"";
+    if (ratio > 20 || c.Anz == 0)
+        return {};
+    double exact = CurrentSheetInductance(c.Anz, c.Diam, c.Lng);
+    double bound = nomogram ? (ratio <= 10 ? 0.063 : 0.62) : (ratio <= 5 ? 0.016 : 0.081);
+    if (std::fabs(inductance - exact) <= bound * exact + 0.0051)
+        return {};
+    return "spule: InduktPanel shows \"" + shown[4] + "\", the current sheet " + std::to_string(exact) +
+           " uH, more than " + std::to_string(bound * 100) + " % apart";
+}
+
+// Empty when the capacitor page's panels (in the order of VarCapPanels) agree with the state: C1
+// and C2 on their latched ranges, every input read back, and the results those of C in series with
+// C1 and C2 across, written as reciprocals: 1 / (C_res - C2) = 1 / C + 1 / C1.
+inline std::string VarCapReading(const VarCapCalculator& v, const std::vector<std::string>& shown)
+{
+    const GroupButton& ser = v.ser2.Down() ? v.ser2 : v.ser1;
+    const GroupButton& par = v.par2.Down() ? v.par2 : v.par1;
+    if (!ser.Down() || !par.Down())
+        return "drehko: no range latched";
+    auto result = [&v](double c) { return v.CPar + 1 / (1 / c + 1 / v.CSer); };
+    double lo = result(v.CMin), hi = result(v.CMax);
+    for (auto e : {OnRange("C1", v.CSer, v.cSerTrack, ser), OnRange("C2", v.CPar, v.cParTrack, par),
+                   Reads("cMinPanel", shown[0], v.CMin, 0, "pF"), Reads("cMaxPanel", shown[1], v.CMax, 0, "pF"),
+                   v.CSer >= 1000 ? Reads("cSerPanel", shown[2], v.CSer / 1000, 2, "nF")
+                                  : Reads("cSerPanel", shown[2], v.CSer, 0, "pF"),
+                   Reads("cParPanel", shown[3], v.CPar, 1, "pF"), Reads("cMinResPanel", shown[4], lo, 1, "pF"),
+                   Reads("cMaxResPanel", shown[5], hi, 1, "pF"), Reads("cDiffPanel", shown[6], hi - lo, 1, "pF")})
+        if (!e.empty())
+            return "drehko: " + e;
+    if (std::fabs(v.CMinRes - lo) > 1e-12 * lo || std::fabs(v.CMaxRes - hi) > 1e-12 * hi)
+        return "drehko: the stored results are not those of the state";
+    return {};
+}
+
+// Empty when the resonance page's panels (in the order of ResonancePanels) agree with the state: C
+// and L on their latched ranges and read back, and f·√(LC) = 159 (MHz, uH, pF) for the stored
+// frequency and, to its last digit, for the one shown.
+inline std::string ResonanceReading(const ResonanceCalculator& r, const std::vector<std::string>& shown)
+{
+    const GroupButton& cRange = r.sk60.Down() ? r.sk60 : r.sk600;
+    const GroupButton& lRange = r.sk10.Down() ? r.sk10 : r.sk100.Down() ? r.sk100 : r.sk1000;
+    if (!cRange.Down() || !lRange.Down())
+        return "schwingkreis: no range latched";
+    double root = std::sqrt(r.SkL * r.SkC);
+    if (std::fabs(r.SkF * root - 159) > 1e-12 * 159)
+        return "schwingkreis: SkF " + std::to_string(r.SkF) + " MHz is not 159 / sqrt(LC)";
+    bool kHz = shown[2].ends_with("  kHz");
+    for (auto e : {OnRange("SkC", r.SkC, r.skCTrack, cRange), OnRange("SkL", r.SkL, r.skLTrack, lRange),
+                   Reads("skCPanel", shown[0], r.SkC, r.sk60.Down() ? 1 : 0, "pF"),
+                   Reads("skLPanel", shown[1], r.SkL, r.sk10.Down() ? 2 : r.sk100.Down() ? 1 : 0, "uH"),
+                   kHz ? Reads("skFPanel", shown[2], 159 / root * 1000, 0, "kHz")
+                       : Reads("skFPanel", shown[2], 159 / root, 2, "MHz")})
+        if (!e.empty())
+            return "schwingkreis: " + e;
+    if (kHz == (r.SkF >= 1))
+        return "schwingkreis: skFPanel \"" + shown[2] + "\" in the other unit";
+    return {};
 }
 
 // Empty when `text` is a plain number (with its unit): no "nan", no "inf" in any case, and an

@@ -14,13 +14,15 @@ class WindowDriver {
 protected:
     MainWindow* window = nullptr;
 
-    // A fresh window as a German user starts it; wait for it with QTest::qWaitForWindowActive.
-    MainWindow* Open()
+    // A fresh window as a German user starts it, shown and active (the sliders' keys need the
+    // focus); false when it never became active. Use it as QVERIFY(Open()).
+    [[nodiscard]] bool Open()
     {
         SetDecimalSeparator(",");
         window = new MainWindow;
         window->show();
-        return window;
+        window->activateWindow(); // on X11 without a window manager nobody else does
+        return QTest::qWaitForWindowActive(window);
     }
     void Close()
     {

@@ -79,6 +79,9 @@ private slots:
     void altDigitsOpenPages();
     void focusedSliderLooksFocused();
     void screenReaderToggleOpensThePage();
+    void picturesReadAsGraphics_data();
+    void picturesReadAsGraphics();
+    void coveredNotesAreNotShown();
 
 private:
     QStringList tabStops(int presses);
@@ -98,9 +101,7 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::init()
 {
-    Open();
-    window->activateWindow(); // on X11 without a window manager nobody else does
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Open());
     EventLog::events.clear();
 }
 
@@ -394,6 +395,65 @@ void AccessibilityTest::screenReaderToggleOpensThePage()
     toggle("sk10");
     QTRY_COMPARE(qobject_cast<QLabel*>(find<QWidget>("skLPanel"))->text(), QStringLiteral("2,00  uH"));
     QVERIFY(window->Form().resonance.sk10.Down() && !window->Form().resonance.sk1000.Down());
+}
+
+void AccessibilityTest::picturesReadAsGraphics_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Lorbeck's formula")
+        << "FormelButton" << "Image2" << "Formel nach Lorbeck"
+        << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch minus 9";
+    QTest::newRow("Dahmke's formula")
+        << "FormelButton" << "Image4" << "Formel nach Dahmke"
+        << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 plus 0,45 mal d "
+           "durch l minus 0,003 mal d Quadrat durch l Quadrat";
+    QTest::newRow("Thomson's formula") << "FormelButton" << "Image6" << "Thomsonsche Schwingungsformel"
+                                       << "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C";
+    QTest::newRow("nomogram: the table it is drawn through")
+        << "FormelButton" << "Image3" << "Nomogramm des Korrekturfaktors K"
+        << "K über d durch l: 1,00 bei 0; 0,70 bei 1; 0,50 bei 2; 0,41 bei 3; 0,35 bei 4; 0,30 bei 5; dazwischen "
+           "geradlinig";
+    QTest::newRow("variable capacitor's circuit")
+        << "SpeedButton3" << "Image5" << "Schaltbild" << "Drehkondensator mit C1 in Reihe, C2 parallel zu beiden";
+}
+
+// The formula pictures, the nomogram and the circuit read as graphics with a name, and with what
+// they show in words a screen reader speaks.
+void AccessibilityTest::picturesReadAsGraphics()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, objectName);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    click(qPrintable(page));
+    const auto found = Walk(window);
+    const auto it = found.find(objectName);
+    QVERIFY2(it != found.end(), qPrintable(objectName + QStringLiteral(" is not reached from the window")));
+    QCOMPARE(it->second->role(), QAccessible::Graphic);
+    QCOMPARE(it->second->text(QAccessible::Name), name);
+    QCOMPARE(it->second->text(QAccessible::Description), description);
+}
+
+// Under the cover (start and info pages) the notes strip is not reported as showing; on a
+// calculator page it is.
+void AccessibilityTest::coveredNotesAreNotShown()
+{
+    const struct {
+        const char* button; // nullptr: the start page as launched
+        bool covered;
+    } pages[] = {{nullptr, true}, {"SpuleButton", false}, {"InfoButton", true}, {"FormelButton", false}};
+    for (const auto& p : pages) {
+        if (p.button)
+            click(p.button);
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Label45"}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QWidget>(name));
+            QVERIFY2(iface->state().invisible == p.covered,
+                     qPrintable(QStringLiteral("%1 on %2").arg(QLatin1String(name), QLatin1String(p.button ? p.button : "start"))));
+        }
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -22,8 +23,7 @@ class CoilPageTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
     }
     void cleanup()
     {
@@ -103,6 +103,43 @@ private slots:
         QVERIFY(!note->isEnabled());
         click("FormelButton");
         QCOMPARE(note->text(), QStringLiteral("33 Wdg."));
+    }
+
+    // Only sliders give up the focus on a page switch: the user types on in the note box.
+    void noteBoxKeepsItsFocusAcrossAPageSwitch()
+    {
+        click("SpuleButton");
+        QLineEdit* note = find<QLineEdit>("Edit3");
+        QTest::mouseClick(note, Qt::LeftButton);
+        QVERIFY(note->hasFocus());
+        click("SpeedButton3");
+        QVERIFY(note->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5 pF"));
+        QCOMPARE(note->text(), QStringLiteral("5 pF"));
+    }
+
+    // A press on the track that faults opens the message while the button is down, and the window
+    // behind the message never sees the release: the slider must not go on paging by itself.
+    void faultingTrackPressStopsThePaging()
+    {
+        click("SpuleButton");
+        // 0 turns: 2 turns, the smallest pitch, fixed length, the largest pitch.
+        key("AnzTrack", Qt::Key_Home);
+        key("AbstTrack", Qt::Key_Home);
+        QRadioButton* fixedLength = find<QRadioButton>("ModusRadioItem1");
+        QTest::mouseClick(fixedLength, Qt::LeftButton, {}, QPoint(6, fixedLength->height() / 2));
+        key("AbstTrack", Qt::Key_End);
+        QCOMPARE(window->Form().coil.Anz, 0);
+
+        QSlider* length = find<QSlider>("LngTrack");
+        QTest::mousePress(length, Qt::LeftButton, {}, QPoint(length->width() - 4, length->height() / 2));
+        auto* box = window->findChild<QMessageBox*>(QStringLiteral("FaultMessage"));
+        QVERIFY(box && box->isVisible());
+        const int pressed = length->value();
+        QTest::qWait(1500); // past the slider's repeat delay, long enough for many repeats
+        QCOMPARE(length->value(), pressed);
+        QCOMPARE(window->Form().coil.LngTrack.Position(), pressed);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     }
 };
 

@@ -238,9 +238,7 @@ void ContrastTest::everyTextOnEveryPage()
     QFETCH(bool, darkApplicationPalette);
     if (darkApplicationPalette)
         QApplication::setPalette(darkPalette());
-    Open();
-    window->activateWindow(); // no window manager under Xvfb
-    QVERIFY(QTest::qWaitForWindowActive(window)); // the sliders' keys need the focus
+    QVERIFY(Open());
     auto* pages = find<QStackedWidget>("register");
     auto* cover = find<QWidget>("Deckpanel");
 

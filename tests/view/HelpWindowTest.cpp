@@ -2,7 +2,9 @@
 // resources, in a modeless window that Escape closes, and not made before it is asked for.
 
 #include "view/widgets/HelpWindow.h"
+#include "view/pages/Pages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -37,6 +39,9 @@ private slots:
     void picturesComeFromTheResources();
     void modelessAndClosedByEscape();
     void nothingMadeBeforeAsked();
+    void minimisedComesBack();
+    void resizeKeepsTheReadingPlace();
+    void readsAsRunningText();
 
 private:
     QTextBrowser* open(GuideSection section)
@@ -64,23 +69,23 @@ void HelpWindowTest::init()
 
 void HelpWindowTest::opensAtPageSection_data()
 {
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("page");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("coil") << "spule" << "Induktivität von einlagigen Zylinderspulen";
-    QTest::newRow("resonance") << "schwingkreis" << "Resonanzfrequenz eines Schwingkreises";
-    QTest::newRow("variable capacitor") << "drehko" << "Einstellbereich von Drehkondensatoren";
-    QTest::newRow("formulas") << "formeln" << "Formeln";
-    QTest::newRow("start page: the top") << "eingang" << "tirafon – Kurzanleitung";
-    QTest::newRow("info page: the top") << "info" << "tirafon – Kurzanleitung";
+    QTest::newRow("coil") << int(TForm1::spule) << "Induktivität von einlagigen Zylinderspulen";
+    QTest::newRow("resonance") << int(TForm1::schwingkreis) << "Resonanzfrequenz eines Schwingkreises";
+    QTest::newRow("variable capacitor") << int(TForm1::drehko) << "Einstellbereich von Drehkondensatoren";
+    QTest::newRow("formulas") << int(TForm1::formeln) << "Formeln";
+    QTest::newRow("start page: the top") << int(TForm1::eingang) << "tirafon – Kurzanleitung";
+    QTest::newRow("info page: the top") << int(TForm1::info) << "tirafon – Kurzanleitung";
 }
 
 // The section's heading is the first line shown and holds the text cursor, in a German-titled
 // window of its own, wide enough for the screenshots where the screen allows.
 void HelpWindowTest::opensAtPageSection()
 {
-    QFETCH(QString, page);
+    QFETCH(int, page);
     QFETCH(QString, heading);
-    QTextBrowser* browser = open(GuideSectionOfPage(page));
+    QTextBrowser* browser = open(PageTable[page].guide);
     QVERIFY(browser);
     QVERIFY(browser->isWindow());
     QCOMPARE(browser->windowTitle(), QStringLiteral("tirafon – Kurzanleitung"));
@@ -164,6 +169,65 @@ void HelpWindowTest::nothingMadeBeforeAsked()
     QVERIFY(window_->findChildren<QTextDocument*>().isEmpty());
     QVERIFY(open(GuideSection::Top));
     QVERIFY(HelpWindow::Find(window_.get()));
+}
+
+// A minimised guide asked for again is shown, in front and with the focus, at the new section.
+void HelpWindowTest::minimisedComesBack()
+{
+    QTextBrowser* browser = open(GuideSection::Top);
+    QVERIFY(browser);
+    browser->showMinimized();
+    QTRY_VERIFY(browser->isMinimized());
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    QCOMPARE(open(GuideSection::VarCap), browser);
+    QVERIFY(!browser->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    QCOMPARE(firstShownBlock(browser), QStringLiteral("Einstellbereich von Drehkondensatoren"));
+}
+
+// Narrower and wider again, the text flows into other lines; the line at the top stays there.
+void HelpWindowTest::resizeKeepsTheReadingPlace()
+{
+    QTextBrowser* browser = open(GuideSection::Resonance);
+    QVERIFY(browser);
+    const QString heading = QStringLiteral("Resonanzfrequenz eines Schwingkreises");
+    QCOMPARE(firstShownBlock(browser), heading);
+    for (int width : {420, 300, 900, browser->width()}) {
+        browser->resize(width, browser->height());
+        QCOMPARE(firstShownBlock(browser), heading);
+        QTest::qWait(20); // a lazily laid out rest of the document must not move it either
+        QCOMPARE(firstShownBlock(browser), heading);
+    }
+}
+
+// A screen reader gets the guide as running text: no marks of Qt's where table cells and frames
+// begin and end, each picture as its alternative text; the caret where the section opened.
+void HelpWindowTest::readsAsRunningText()
+{
+    QTextBrowser* browser = open(GuideSection::VarCap);
+    QVERIFY(browser);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(browser);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Kurzanleitung"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString read = text->text(0, text->characterCount());
+    for (QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ObjectReplacementCharacter)})
+        QVERIFY2(!read.contains(mark), qPrintable(QStringLiteral("U+%1 in the text").arg(mark.unicode(), 4, 16, QLatin1Char('0'))));
+    for (const char* alternative : {"Spulenseite", "Schwingkreisseite", "Drehkondensatorseite"})
+        QVERIFY2(read.contains(QLatin1String(alternative)), alternative);
+    QVERIFY(read.contains(QStringLiteral("Schwingkreis mit blauem f\nResonanzfrequenz eines Schwingkreises")));
+
+    const QString heading = QStringLiteral("Einstellbereich von Drehkondensatoren");
+    QCOMPARE(read.mid(text->cursorPosition(), heading.size()), heading);
+    // And back: the caret set by the reader lands in the document at the same text.
+    const int picture = int(read.indexOf(QStringLiteral("Spulenseite")));
+    text->setCursorPosition(picture + int(read.mid(picture).indexOf(QLatin1Char('\n'))) + 1);
+    QVERIFY(!browser->textCursor().block().text().isEmpty());
+    QCOMPARE(read.mid(text->cursorPosition(), browser->textCursor().block().text().size()),
+             browser->textCursor().block().text());
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -1,17 +1,18 @@
 // Random user sessions on the real window, with real mouse and key events: clicks on sliders
 // (which focus them and page-step), keys on the focused slider, Tab, clicks on step, range,
 // radio and navigation buttons. After every action the widgets must show what the state gives:
-// sliders within their bounds, no "nan", "inf" or stray exponent, every value panel equal to its
-// page's display texts for the state (or, after a fault, to what the fault leaves), the coil
-// warning with them, the notebook and cover as navigated. A fault message is closed with its OK
-// button. The seed is printed; TIRAFON_SEED=<n> replays a run.
+// sliders within their bounds, no "nan", "inf" or stray exponent, every value panel read back
+// against the state by relations that do not repeat the calculators' code (PageInvariants), or
+// after a fault what the fault leaves, the coil warning with them, the band scale's red marker in
+// the column the model keeps, the notebook and cover as navigated. A fault message is closed with
+// its OK button. The seed is printed; TIRAFON_SEED=<n> replays a run.
 //
 // Every page is shown once before the session, since a page's widgets are made when it is first shown.
 
 #include "support/PageInvariants.h"
 #include "canvas/FrequencyScale.h"
 #include "view/MainWindow.h"
-#include "view/bind/UserLocale.h"
+#include "common/UStandard.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -51,7 +52,9 @@ private:
     void addPage(int page, const Controls& controls);
     void perform(const WindowAction& action);
     QString check();
-    QString checkPanels(int page, const Panels& panels, const std::function<std::vector<std::string>()>& expect);
+    QString checkPanels(int page, const Panels& panels,
+                        const std::function<std::string(const std::vector<std::string>&)>& reading);
+    QString checkMarker() const;
     CoilShown coilShown() const;
     QWidget* page(int index) const { return pages_->widget(index); }
 
@@ -71,7 +74,8 @@ private:
 
 void RandomWindowSessionTest::initTestCase()
 {
-    UseUserDecimalSeparator(); // as main() does
+    // The expected texts are German; a replay from a shell in any other locale must see them too.
+    SetDecimalSeparator(",");
     window_ = std::make_unique<MainWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -163,28 +167,53 @@ void RandomWindowSessionTest::perform(const WindowAction& action)
 }
 
 QString RandomWindowSessionTest::checkPanels(int index, const Panels& panels,
-                                             const std::function<std::vector<std::string>()>& expect)
+                                             const std::function<std::string(const std::vector<std::string>&)>& reading)
 {
-    // The widget's text where the page has the panel, else the model's caption.
-    auto shown = [&](std::size_t i) -> std::string {
-        auto* label = page(index)->findChild<QLabel*>(QString::fromLatin1(panels[i].first));
-        return label ? label->text().toStdString() : panels[i].second->Caption();
-    };
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        if (std::string e = TextFault(shown(i)); !e.empty())
-            return QString::fromLatin1(panels[i].first) + QLatin1Char(' ') + QString::fromStdString(e);
-    return QString::fromStdString(Mismatch(pages_->widget(index)->objectName().toLatin1().constData(), panels, shown, expect));
+    // Every page has been shown, so each panel has its widget.
+    std::vector<std::string> shown;
+    for (const auto& [name, model] : panels) {
+        auto* label = page(index)->findChild<QLabel*>(QString::fromLatin1(name));
+        if (!label)
+            return QStringLiteral("no widget %1").arg(QLatin1String(name));
+        shown.push_back(label->text().toStdString());
+        if (std::string e = TextFault(shown.back()); !e.empty())
+            return QString::fromLatin1(name) + QLatin1Char(' ') + QString::fromStdString(e);
+    }
+    return QString::fromStdString(reading(shown));
 }
 
-// The coil panels' and warning's widgets where the page has them, else their models.
+// The red columns of the band scale's lane, as the widget paints them, are the marker the model
+// keeps: three wide around MarkerX, clipped to the strip.
+QString RandomWindowSessionTest::checkMarker() const
+{
+    auto* client = page(TForm1::schwingkreis)->findChild<QWidget*>(QStringLiteral("Client"));
+    if (!client)
+        return QStringLiteral("no widget Client");
+    QImage image = client->grab().toImage();
+    int x = window_->Form().resonance.Scale.MarkerX;
+    int row = static_cast<int>(42 * image.devicePixelRatio());
+    for (int col = 0; col < image.width(); ++col) {
+        bool red = image.pixel(col, row) == qRgb(0xFF, 0, 0);
+        double logical = col / image.devicePixelRatio();
+        bool wanted = logical >= x - 1 && logical < x + 2;
+        if (red != wanted)
+            return QStringLiteral("Client: column %1 %2, the marker stands at %3")
+                .arg(col)
+                .arg(red ? QStringLiteral("is red") : QStringLiteral("is not red"))
+                .arg(x);
+    }
+    return {};
+}
+
+// What the coil panels' and warning's widgets show; a missing widget shows a text no state gives.
 CoilShown RandomWindowSessionTest::coilShown() const
 {
     const CoilCalculator& c = window_->Form().coil;
     auto* warning = page(TForm1::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1"));
-    CoilShown shown{{}, warning ? !warning->isHidden() : c.ErrPanel1.Visible()};
+    CoilShown shown{{}, warning && !warning->isHidden()};
     for (const auto& [name, model] : CoilPanels(c)) {
         auto* label = page(TForm1::spule)->findChild<QLabel*>(QString::fromLatin1(name));
-        shown.panels.push_back(label ? label->text().toStdString() : model->Caption());
+        shown.panels.push_back(label ? label->text().toStdString() : "(no widget " + std::string(name) + ")");
     }
     return shown;
 }
@@ -209,20 +238,28 @@ QString RandomWindowSessionTest::check()
     // Only the coil's coupling can fault; the page then keeps what the faulting handler left until a
     // refresh runs to its end.
     const CoilCalculator& c = form.coil;
+    if (!page(TForm1::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1")))
+        return QStringLiteral("no widget ErrPanel1");
     if (!coilStale_ && !lastFaulted_)
-        if (QString e = checkPanels(TForm1::spule, CoilPanels(c), [&c] { return PanelTexts(CoilTextsOf(c)); });
+        if (QString e = checkPanels(TForm1::spule, CoilPanels(c),
+                                    [&](const std::vector<std::string>& shown) {
+                                        return CoilReading(c, shown, coilShown().warning);
+                                    });
             !e.isEmpty())
             return e;
     if (std::string e = CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), lastFaulted_, coilStale_); !e.empty())
         return QString::fromStdString(e);
-    if (QString e = checkPanels(TForm1::drehko, VarCapPanels(v), [&v] { return VarCapTextsOf(v); }); !e.isEmpty())
-        return e;
-    const ResonanceCalculator& r = form.resonance;
-    if (QString e = checkPanels(TForm1::schwingkreis, ResonancePanels(r), [&r] { return ResonanceTextsOf(r); });
+    if (QString e = checkPanels(TForm1::drehko, VarCapPanels(v),
+                                [&v](const std::vector<std::string>& shown) { return VarCapReading(v, shown); });
         !e.isEmpty())
         return e;
-    if (r.Scale.MarkerX != FreqToX(r.SkF))
-        return QStringLiteral("the marker is not at the frequency");
+    const ResonanceCalculator& r = form.resonance;
+    if (QString e = checkPanels(TForm1::schwingkreis, ResonancePanels(r),
+                                [&r](const std::vector<std::string>& shown) { return ResonanceReading(r, shown); });
+        !e.isEmpty())
+        return e;
+    if (pages_->currentIndex() == TForm1::schwingkreis)
+        return checkMarker();
     return {};
 }
 

@@ -101,15 +101,15 @@ class ResonancePageTest : public QObject, protected WindowDriver {
         return {strips.at(0).start + strips.at(0).length, strips.at(1).start};
     }
 
-    // The lane (rows 30..54) holds only its colour and, unless x lies beyond the strip, exactly one
-    // red bar: columns x-1..x+1, rows 32..52, in every row the same device columns. `width` keeps
+    // The lane holds only its colour and, unless x lies beyond the strip, exactly one red bar:
+    // columns x-1..x+1, the marker's rows, in every row the same device columns. `width` keeps
     // the bar's device width from one call to the next (0: not known yet).
     void verifyMarkerAt(const QImage& scale, int x, int* width = nullptr)
     {
         const qreal r = scale.devicePixelRatio();
         const auto [top, bottom] = laneRows(scale);
-        QVERIFY(near(top, 30, r));
-        QVERIFY(near(bottom, 55, r));
+        QVERIFY(near(top, ScaleRows::Lane, r));
+        QVERIFY(near(bottom, ScaleRows::LaneEnd, r));
         std::vector<int> barRows;
         Run bar{0, 0};
         for (int y = top; y < bottom; ++y) {
@@ -136,7 +136,8 @@ class ResonancePageTest : public QObject, protected WindowDriver {
         }
         QVERIFY2(!barRows.empty(), qPrintable(QStringLiteral("no marker at %1").arg(x)));
         QVERIFY2(runIsAt(bar, x - 1, 3, r), qPrintable(QStringLiteral("marker at %1: device %2 + %3").arg(x).arg(bar.start).arg(bar.length)));
-        QVERIFY(runIsAt(Run{barRows.front(), int(barRows.size())}, 32, 21, r));
+        QVERIFY(runIsAt(Run{barRows.front(), int(barRows.size())}, ScaleRows::Marker,
+                         ScaleRows::MarkerEnd - ScaleRows::Marker, r));
         if (width) {
             if (*width == 0)
                 *width = bar.length;
@@ -156,8 +157,7 @@ class ResonancePageTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
         clientPaints = scaleDrawings = 0;
         painted = QRegion();
     }
@@ -173,24 +173,24 @@ private slots:
         QCOMPARE(client()->geometry(), QRect(1, 1, 647, 88)); // inside the panel's one-pixel bevel
         QTRY_VERIFY(clientPaints > 0);
         const qreal r = ratio();
-        QCOMPARE(client()->Image().devicePixelRatio(), r);
-        QCOMPARE(client()->Image().size(), QSize(647, 88) * r);
+        QCOMPARE(client()->Surface().Image().devicePixelRatio(), r);
+        QCOMPARE(client()->Surface().Image().size(), QSize(647, 88) * r);
 
         // One image pixel per device pixel: what the box shows is its image, unscaled and unblurred.
         const QImage scale = grabScale();
-        QCOMPARE(scale.size(), client()->Image().size());
-        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Image());
+        QCOMPARE(scale.size(), client()->Surface().Image().size());
+        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Surface().Image());
 
         for (int x : {0, 300, 646}) {
             QCOMPARE(at(scale, x, 0), ScaleColour::Lane);
-            QVERIFY(columnIs(scale, x, 30, 32, ScaleColour::Lane));
+            QVERIFY(columnIs(scale, x, ScaleRows::Lane, ScaleRows::Marker, ScaleColour::Lane));
         }
-        // The "75" bar covers exactly x 420 and 421, rows 55..67.
-        const Run bar75 = runsInRow(scale, int(60.5 * r), ScaleColour::Bar).at(2);
+        // The "75" bar covers exactly x 420 and 421, the bars' rows.
+        const Run bar75 = runsInRow(scale, int((ScaleRows::Bars + 5.5) * r), ScaleColour::Bar).at(2);
         QVERIFY(runIsAt(bar75, 420, 2, r));
         const std::vector<Run> barRows = runsInColumn(scale, bar75.start, ScaleColour::Bar);
         QCOMPARE(int(barRows.size()), 1);
-        QVERIFY(runIsAt(barRows[0], 55, 13, r));
+        QVERIFY(runIsAt(barRows[0], ScaleRows::Bars, ScaleRows::BarsEnd - ScaleRows::Bars, r));
     }
 
     // Ticks, all one logical pixel, and bars of equal logical width come out equally wide in
@@ -209,22 +209,22 @@ private slots:
             ticks.push_back(FreqToX(i));
         ticks.push_back(FreqToX(10));
         ticks.push_back(FreqToX(20));
-        const int tickRow = int(25.5 * r);
+        const int tickRow = int((ScaleRows::Ticks + 5.5) * r);
         const std::vector<Run> inked = runsInRow(scale, tickRow, ScaleColour::Ink);
         QCOMPARE(inked.size(), ticks.size());
         for (std::size_t i = 0; i < ticks.size(); ++i) {
             QVERIFY2(runIsAt(inked[i], ticks[i], 1, r), qPrintable(QString::number(ticks[i])));
             QCOMPARE(inked[i].length, inked[0].length);
-            // Upright: rows 20..29, where the strip ends.
+            // Upright: down to where the strip ends.
             for (const Run& rows : runsInColumn(scale, inked[i].start, ScaleColour::Ink))
                 if (rows.start <= tickRow && tickRow < rows.start + rows.length)
-                    QVERIFY2(runIsAt(rows, 20, 10, r) && rows.start + rows.length == laneRows(scale).first,
+                    QVERIFY2(runIsAt(rows, ScaleRows::Ticks, ScaleRows::TickStripEnd - ScaleRows::Ticks, r) && rows.start + rows.length == laneRows(scale).first,
                              qPrintable(QString::number(ticks[i])));
             QCOMPARE(colourAt(scale, inked[i].start - 1, tickRow), ScaleColour::Strip);
             QCOMPARE(colourAt(scale, inked[i].start + inked[i].length, tickRow), ScaleColour::Strip);
         }
 
-        const std::vector<Run> bars = runsInRow(scale, int(60.5 * r), ScaleColour::Bar);
+        const std::vector<Run> bars = runsInRow(scale, int((ScaleRows::Bars + 5.5) * r), ScaleColour::Bar);
         QCOMPARE(bars.size(), Bands.size());
         std::map<int, int> deviceWidthOf; // by logical width
         for (std::size_t i = 0; i < Bands.size(); ++i) {
@@ -248,7 +248,9 @@ private slots:
                                 ScaleColour::Lane};
         int greys = 0;
         for (int y = 0; y < scale.height(); ++y) {
-            const bool textRow = (y >= int(4 * r) && y < int(18 * r)) || y >= int(70 * r);
+            // the labels' rows: 14 from the top of the tick labels, all below the band labels' top
+            const bool textRow = (y >= int(ScaleRows::TickLabels * r) && y < int((ScaleRows::TickLabels + 14) * r)) ||
+                                 y >= int(ScaleRows::BandLabels * r);
             for (int x = 0; x < scale.width(); ++x) {
                 const Colour c = colourAt(scale, x, y);
                 if (own.contains(c))
@@ -338,16 +340,16 @@ private slots:
         QTRY_VERIFY(clientPaints > paintsBefore);
         QCOMPARE(scaleDrawings, 1);
         for (const QRect& rect : painted)
-            QVERIFY2(rect.width() <= 12 && rect.top() >= 29 && rect.bottom() <= 55,
+            QVERIFY2(rect.width() <= 12 && rect.top() >= ScaleRows::Lane - 1 && rect.bottom() <= ScaleRows::LaneEnd,
                      qPrintable(QStringLiteral("painted %1, %2, %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
         const QImage scale = grabScale();
         verifyMarkerAt(scale, window->Form().resonance.Scale.MarkerX);
-        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Image());
+        QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Surface().Image());
 
         // A new size needs a new image: the whole scale is drawn again, marker included.
         find<QFrame>("Panel12")->resize(600, 90);
         QTRY_COMPARE(scaleDrawings, 2);
-        QCOMPARE(client()->Image().size(), QSize(598, 88) * ratio());
+        QCOMPARE(client()->Surface().Image().size(), QSize(598, 88) * ratio());
         QTest::qWait(20);
         verifyMarkerAt(grabScale(), window->Form().resonance.Scale.MarkerX);
     }

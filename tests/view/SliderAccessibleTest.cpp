@@ -1,7 +1,8 @@
 // A slider that speaks its row's value panel: what Qt's accessibility interfaces give a screen
 // reader for it, on a small row of a slider and its panel.
 
-#include "view/access/SliderAccessible.h"
+#include "view/access/Accessibility.h"
+#include "view/bind/RunningText.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -35,7 +36,7 @@ void SliderAccessibleTest::spokenText()
 {
     QFETCH(QString, panel);
     QFETCH(QString, spoken);
-    QCOMPARE(SliderAccessible::Spoken(panel), spoken);
+    QCOMPARE(RunningText(panel), spoken);
 }
 
 // Value text and description follow the panel as it changes; name, role and the numeric value
@@ -48,7 +49,7 @@ void SliderAccessibleTest::speaksThePanelLive()
     slider->setValue(100);
     slider->setAccessibleName(QStringLiteral("Abstand"));
     auto* panel = new QLabel(QStringLiteral("1,00  mm"), &row);
-    SliderAccessible::SpeakPanel(slider, panel);
+    Accessibility::SpeakPanel(slider, panel);
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(slider);
     QVERIFY(iface);
@@ -79,7 +80,7 @@ void SliderAccessibleTest::replacesAnInterfaceMadeBefore()
     slider->setValue(60);
     auto* panel = new QLabel(QStringLiteral("60  pF"), &row);
     QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value), QStringLiteral("60"));
-    SliderAccessible::SpeakPanel(slider, panel);
+    Accessibility::SpeakPanel(slider, panel);
     QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value), QStringLiteral("60 pF"));
 }
 
@@ -88,7 +89,7 @@ void SliderAccessibleTest::otherSlidersUnchanged()
 {
     QWidget row;
     auto* spoken = new QSlider(Qt::Horizontal, &row);
-    SliderAccessible::SpeakPanel(spoken, new QLabel(QStringLiteral("5  pF"), &row));
+    Accessibility::SpeakPanel(spoken, new QLabel(QStringLiteral("5  pF"), &row));
     auto* plain = new QSlider(Qt::Horizontal, &row);
     plain->setValue(7);
     QCOMPARE(QAccessible::queryAccessibleInterface(plain)->text(QAccessible::Value), QStringLiteral("7"));

@@ -3,6 +3,8 @@
 // their panel's value, and the inductance's accuracy.
 
 #include "support/WindowDriver.h"
+#include "common/Arithmetic.h"
+#include "view/bind/RunningText.h"
 #include "view/widgets/HelpWindow.h"
 
 #include <QAccessible>
@@ -12,6 +14,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QWindow>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -33,7 +37,11 @@ private slots:
     void panelMenuCopiesItsText();
     void rangeButtonsByKeyboard();
     void slidersSpeakTheirPanels();
+    void resonanceAndRangeTellTheirFigures();
     void inductanceTellsItsAccuracy();
+    void faultMessageKeepsF1AndCopy();
+    void focusShownOnLinkAndScrollBox_data();
+    void focusShownOnLinkAndScrollBox();
 
 private:
     QString tab()
@@ -50,9 +58,7 @@ private:
 
 void UserAidsTest::init()
 {
-    Open();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(Open());
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 
@@ -107,11 +113,14 @@ void UserAidsTest::ctrlCCopiesThePageLine_data()
     QTest::addColumn<QString>("line"); // empty: nothing copied
     QTest::newRow("coil") << "SpuleButton"
                           << "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH "
-                             "(Ewald Lorbeck: Das Spulenbuch)";
-    QTest::newRow("resonance") << "SpeedButton2" << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz";
+                             "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz";
+    QTest::newRow("resonance") << "SpeedButton2"
+                               << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den "
+                                  "Bändern";
     QTest::newRow("variable capacitor")
         << "SpeedButton3"
-        << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF";
+        << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
+           "Abstimmbereich 1 : 1,0";
     QTest::newRow("formulas: nothing") << "FormelButton" << "";
     QTest::newRow("info: nothing") << "InfoButton" << "";
 }
@@ -150,11 +159,11 @@ void UserAidsTest::panelMenuCopiesItsText()
     QApplication::sendEvent(induct, &rightClick);
     auto* menu = induct->findChild<QMenu*>(QStringLiteral("PanelMenu"));
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren"));
+    QCOMPARE(menu->actions().front()->text(), QStringLiteral("Kopieren")); // first, before its own entries
     menu->actions().front()->trigger();
     menu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,69  uH"));
+    // as running text, as Ctrl+C's line has it
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0,69 uH"));
     QTRY_COMPARE(QApplication::focusWidget(), turns);
 }
 
@@ -199,7 +208,7 @@ void UserAidsTest::slidersSpeakTheirPanels()
         click(page);
     for (const auto& [slider, panel] : rows) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QSlider>(slider));
-        const QString spoken = text(panel).simplified();
+        const QString spoken = RunningText(text(panel));
         QCOMPARE(iface->text(QAccessible::Value), spoken);
         QCOMPARE(iface->text(QAccessible::Description), spoken);
     }
@@ -208,19 +217,23 @@ void UserAidsTest::slidersSpeakTheirPanels()
 }
 
 // The inductance's tooltip and description give its deviation from the exact value, renewed with
-// every change and for both methods.
+// every change and for both methods, and kept by the panel's paint (that it shows on hover is
+// TooltipHoverTest's, under Xvfb); a second line gives the builder's figures.
 void UserAidsTest::inductanceTellsItsAccuracy()
 {
     click("SpuleButton");
     QLabel* induct = find<QLabel>("InduktPanel");
     auto accuracy = [induct] {
+        induct->grab(); // a real paint first
         const QString tip = induct->toolTip();
         if (QAccessible::queryAccessibleInterface(induct)->text(QAccessible::Description) != tip)
             return QStringLiteral("<description differs>");
-        return tip;
+        return tip.section(QLatin1Char('\n'), 0, 0);
     };
+    auto figures = [induct] { return induct->toolTip().section(QLatin1Char('\n'), 1); };
     const QString prefix = QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): ");
     QCOMPARE(accuracy(), prefix + QStringLiteral("+1,7 %"));
+    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz"));
     click("QuellenRadioItem1"); // Dahmke
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,4 %"));
     for (int i = 0; i < 10; ++i) // a diameter of 20 mm: d/l = 2
@@ -229,6 +242,87 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck
     QCOMPARE(accuracy(), prefix + QStringLiteral("−4,9 %"));
+    // 10 turns of 62.84 mm; H(0.5) = 0.51814 on 2 cm; 159 / sqrt(1.974 x 1.0363)
+    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,63 m; geschätzt nach Medhurst: Eigenkapazität 1,04 pF, "
+                                       "Eigenresonanz 111,17 MHz"));
+}
+
+// The frequency's and the tuning range's figures, as tooltip and as a screen reader's description,
+// renewed with every change.
+void UserAidsTest::resonanceAndRangeTellTheirFigures()
+{
+    auto figures = [this](const char* panel) {
+        QLabel* label = find<QLabel>(panel);
+        const QString tip = label->toolTip();
+        if (QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description) != tip)
+            return QStringLiteral("<description differs>");
+        return tip;
+    };
+    click("SpeedButton2");
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 596 m, zwischen den Bändern"));
+    click("sk10"); // 2.00 uH with 500 pF: 5.03 MHz
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 59,6 m, zwischen den Bändern"));
+    click("sk100"); // 20.0 uH: 1.59 MHz
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 189 m, Mittelwellenband (MW)"));
+    click("SpeedButton3");
+    QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,0"));
+    click("ser2"); // C1 10 pF: 8.12 ... 10.20 pF
+    QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,1"));
+}
+
+// While the fault message is open, F1 still opens the guide at the page's section, above the
+// message and usable (Escape closes it); Ctrl+C copies the message's text.
+void UserAidsTest::faultMessageKeepsF1AndCopy()
+{
+    click("SpuleButton");
+    window->Form().Deliver([] { Divide(1.0, 0.0); });
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = window->findChild<QMessageBox*>(QStringLiteral("FaultMessage"))));
+    box->activateWindow(); // as a window manager activates a new dialog
+    QTRY_COMPARE(QApplication::activeWindow(), box);
+
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Division durch Null."));
+
+    QTest::keyClick(box, Qt::Key_F1);
+    QCOMPARE(guideAt(), QStringLiteral("Induktivität von einlagigen Zylinderspulen"));
+    QTextBrowser* guide = HelpWindow::Find(window);
+    // The message does not keep it from the focus (offscreen, the platform's own activations of
+    // the windows shown may still arrive after the first request).
+    QTRY_VERIFY((guide->activateWindow(), guide->isActiveWindow()));
+    QTest::keyClick(guide->windowHandle(), Qt::Key_Escape); // as the platform delivers it
+    QTRY_VERIFY(!HelpWindow::Find(window));
+    QVERIFY(box->isVisible());
+    box->close();
+}
+
+void UserAidsTest::focusShownOnLinkAndScrollBox_data()
+{
+    QTest::addColumn<QString>("navigationButton");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("info page's address") << "InfoButton" << "Label42";
+    QTest::newRow("formulas page's scroll box") << "FormelButton" << "FormelScroll";
+}
+
+// The two tab stops that are neither button nor slider show the focus: the widget looks
+// otherwise while it has it, framed in the selection's blue; the address also looks like a link.
+void UserAidsTest::focusShownOnLinkAndScrollBox()
+{
+    QFETCH(QString, navigationButton);
+    QFETCH(QString, stop);
+    click(qPrintable(navigationButton));
+    QWidget* widget = find<QWidget>(qPrintable(stop));
+    const QImage unfocused = widget->grab().toImage();
+    QString reached;
+    for (int i = 0; i < 40 && reached != stop; ++i)
+        reached = tab();
+    QCOMPARE(reached, stop);
+    const QImage focused = widget->grab().toImage();
+    QVERIFY(focused != unfocused);
+    const QColor edge = focused.pixelColor(focused.width() / 2, 0);
+    QVERIFY2(edge.blue() > 2 * edge.red(), qPrintable(edge.name()));
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QVERIFY(label->font().underline());
 }
 
 QTEST_MAIN(UserAidsTest)

@@ -12,8 +12,7 @@ class VarCapPageTest : public QObject, protected WindowDriver {
 private slots:
     void init()
     {
-        Open();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Open());
     }
     void cleanup() { Close(); }
     void minimumPastMaximumThenC1Range();

@@ -1,22 +1,16 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
 #include "window/Form1.h"
-#include "support/GermanText.h"
+#include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
-class StartUp : public GermanText {
-protected:
-    void SetUp() override
-    {
-        GermanText::SetUp();
-        form.FormCreate();
-        form.FormShow();
-    }
-    TestForm form;
-};
+class StartUp : public StartedForm {};
 
 TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
 {
@@ -72,6 +66,25 @@ TEST_F(StartUp, NavigationButtonsShowTheirPageAndCoverOnlyForInfo)
         EXPECT_EQ(form.user.Holder(), nullptr) << "no slider keeps the focus after a page switch";
     }
     EXPECT_FALSE(form.SpeedButton2.Down()) << "one exclusive set";
+}
+
+// Ctrl+C copies the line of the page the notebook shows, whichever control chose it; the pages
+// without results copy nothing.
+TEST_F(StartUp, CopyLineIsThatOfThePageShown)
+{
+    EXPECT_EQ(form.CopyLine(), "") << "the start page";
+    const std::pair<GroupButton TForm1::*, std::string> table[] = {
+        {&TForm1::SpuleButton, form.coil.CopyLine()},       {&TForm1::SpeedButton2, form.resonance.CopyLine()},
+        {&TForm1::SpeedButton3, form.varcap.CopyLine()},    {&TForm1::FormelButton, ""},
+        {&TForm1::InfoButton, ""},
+    };
+    for (const auto& [button, line] : table) {
+        (form.*button).Click();
+        EXPECT_EQ(form.CopyLine(), line) << form.Register.PageNames()[form.Register.PageIndex()];
+    }
+    form.SpuleButton.Click();
+    form.coil.SpeedButton13.Click(); // 11 turns
+    EXPECT_EQ(form.CopyLine().substr(0, 14), "Spule: N = 11,");
 }
 
 TEST_F(StartUp, DeliverReportsAnArithmeticFaultAndRunsOn)

@@ -5,6 +5,7 @@
 #include "view/access/Accessibility.h"
 #include "view/bind/Binding.h"
 #include "view/bind/WidgetFocus.h"
+#include "view/widgets/ValueLabel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -100,29 +101,47 @@ void Bind(Binding& b, ChoiceGroup& model, QGroupBox* widget)
     show(model.ItemIndex());
     model.OnItemIndexShown = show;
     QObject::connect(group, &QButtonGroup::idClicked, widget, [&form = b.form, &model](int i) {
-        form.Deliver([&model, i] { model.UserClick(i); });
+        form.Deliver([&model, i] { model.Click(i); });
     });
 }
 
-void Bind(ValuePanel& model, QLabel* widget)
+void Bind(ValuePanel& model, ValueLabel* widget)
 {
-    auto show = [&model, widget] {
+    // The one place that writes the panel's tip and description.
+    auto describe = [&model, widget] {
+        const QString description = QString::fromStdString(model.Description());
+        QStringList tip;
+        if (widget->Elided())
+            tip << widget->text();
+        if (!description.isEmpty())
+            tip << description;
+        if (const QString joined = tip.join(QLatin1Char('\n')); widget->toolTip() != joined)
+            widget->setToolTip(joined);
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    };
+    auto show = [&model, widget, describe] {
         const QString before = widget->text();
         widget->setText(QString::fromStdString(model.Caption()));
+        describe();
         if (widget->text() != before)
             Accessibility::TextChanged(widget, before);
         widget->setVisible(model.Visible());
     };
     show();
     model.OnShown = show;
+    QObject::connect(widget, &ValueLabel::ElisionChanged, widget, describe);
 }
 
 void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered)
 {
     auto show = [&model, cover, covered] {
         cover->setVisible(model.Visible());
-        for (QWidget* w : covered)
+        // What lies under the cover takes no focus, and a screen reader is not told it shows.
+        for (QWidget* w : covered) {
             w->setEnabled(!model.Visible());
+            w->setVisible(!model.Visible());
+        }
     };
     show();
     model.OnShown = show;

@@ -17,6 +17,7 @@ class QWidget;
 template <class T> class QList;
 class Slider;
 struct Binding;
+class ValueLabel;
 class ValuePanel;
 
 namespace Binder {
@@ -26,7 +27,9 @@ void Bind(Binding& b, Slider& model, QSlider* widget);
 void Bind(Binding& b, GroupButton& model, QAbstractButton* widget);
 // Creates one radio button per item.
 void Bind(Binding& b, ChoiceGroup& model, QGroupBox* widget);
-void Bind(ValuePanel& model, QLabel* widget);
+// The panel shows the model's caption; its tooltip is the whole caption where the box shows only
+// part of it, then the model's description; a screen reader gets the description.
+void Bind(ValuePanel& model, ValueLabel* widget);
 // `prepare` runs before a page is shown (the window builds the page there the first time).
 void Bind(PageBook& model, QStackedWidget* widget, std::function<void(int)> prepare);
 // A cover panel that is only shown or hidden; while it shows, the widgets under it can be neither

@@ -13,6 +13,12 @@ const Slider* WidgetFocus::Holder() const
     return sliders_.value(QApplication::focusWidget(), nullptr);
 }
 
+void WidgetFocus::Give(const Slider& model)
+{
+    if (QWidget* widget = sliders_.key(&model, nullptr))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
 void WidgetFocus::Clear()
 {
     // The window's own focus child counts while the window is inactive too: it is what Qt gives

@@ -18,6 +18,9 @@ public:
     void SetPages(QWidget* pages) { pages_ = pages; }
 
     const Slider* Holder() const override;
+    // Gives the keyboard focus to the model's widget, as a user's move does; in an inactive window
+    // (a dialog is open) it takes it when the window is active again.
+    void Give(const Slider& model);
     // The window itself takes the focus from a slider, from a page, or when nothing holds it yet
     // (Qt would otherwise focus the first slider when the window is activated). A note box keeps it.
     void Clear() override;
@@ -25,5 +28,5 @@ public:
 private:
     QWidget* window_;
     QWidget* pages_ = nullptr;
-    QHash<const QWidget*, const Slider*> sliders_;
+    QHash<QWidget*, const Slider*> sliders_;
 };

@@ -2,39 +2,18 @@
 
 #include "view/pages/Pages.h"
 
-#include "common/UStandard.h"
-
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
+#include "view/widgets/ValueLabel.h"
 #include "view/widgets/Widgets.h"
+#include "view/widgets/WishDialog.h"
 #include "window/Form1.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 
 using namespace Widgets;
-
-namespace {
-
-// How far to trust the inductance: its deviation from the ideal current sheet's, for the coil and
-// method of the moment, as the panel's tooltip and as what a screen reader reads after its value;
-// renewed whenever the panel is.
-void ShowAccuracy(CoilCalculator& c, QLabel* panel)
-{
-    auto show = [&c, panel] {
-        const QString text =
-            QString::fromStdString(DeviationText(CurrentSheetDeviation(c.State()), DecimalSeparator()));
-        panel->setToolTip(text);
-        panel->setAccessibleDescription(text);
-    };
-    show();
-    c.InduktPanel.OnShown = [shown = std::move(c.InduktPanel.OnShown), show] {
-        shown();
-        show();
-    };
-}
-
-} // namespace
 
 void BuildCoilPage(Binding& b, QWidget* page)
 {
@@ -43,9 +22,11 @@ void BuildCoilPage(Binding& b, QWidget* page)
     MakeLabel(page, "Label10", {144, 16}, QStringLiteral("Induktivität von einlagigen Zylinderspulen"),
               Font(Family::Arial, 16, true), Colours::Heading);
     MakeLabel(page, "Label5", {208, 57}, QStringLiteral("Induktivität"));
-    QLabel* induct =
+    // Its description says how far to trust the value and what a builder needs next, as tip and for
+    // a screen reader; its menu and a shortcut work back from a wished inductance to the turns.
+    ValueLabel* induct =
         MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
-    ShowAccuracy(c, induct);
+    OfferWish(b, induct, Wish::TurnsForInductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
 
     // Rows inside Panel7; the diameter slider sits one pixel below its row.
     QFrame* rows = MakePanel(page, "Panel7", {28, 96, 617, 165}, Colours::Panel, true);
@@ -66,7 +47,7 @@ void BuildCoilPage(Binding& b, QWidget* page)
     MakeLabel(page, "Label13", {244, 288}, QStringLiteral("Algorithmus nach:"), Font(Family::Arial, 13));
     MakeRadioGroup(b, page, NAMED(c, ModusRadio), {29, 276, 168, 61}, QStringLiteral("Modus"));
     MakeRadioGroup(b, page, NAMED(c, QuellenRadio), {360, 276, 281, 61}, QStringLiteral("Algorithmus nach"));
-    QLabel* warning = MakeValuePanel(page, NAMED(c, ErrPanel1), {160, 360, 297, 29}, Colours::Warning,
+    ValueLabel* warning = MakeValuePanel(page, NAMED(c, ErrPanel1), {160, 360, 297, 29}, Colours::Warning,
                                      QStringLiteral("Warnung"));
     warning->setFrameStyle(QFrame::Box | QFrame::Plain);
 }

@@ -46,6 +46,8 @@ struct Picture {
     const char* name;
     QRect place;
     const char* resource;
+    const char* spoken;    // what it is
+    const char* described; // the formula in words a screen reader speaks
 };
 
 // One lowered panel of the page: its bold caption and its formula picture; the legends follow.
@@ -54,7 +56,8 @@ QFrame* formulaPanel(QWidget* content, const char* name, const QRect& place, con
 {
     QFrame* panel = MakePanel(content, name, place, Colours::Panel, true);
     MakeLabel(panel, caption.name, caption.at, QString::fromUtf8(caption.text), Font(Family::SansSerif, 11, true));
-    MakePicture(panel, picture.name, picture.place, QString::fromLatin1(picture.resource));
+    MakePicture(panel, picture.name, picture.place, QString::fromLatin1(picture.resource), picture.spoken,
+                picture.described);
     return panel;
 }
 
@@ -69,7 +72,9 @@ void BuildFormulasPage(Binding&, QWidget* page)
     heading(content, "StaticText4", {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen");
 
     QFrame* lorbeck = formulaPanel(content, "Panel5", {16, 76, 621, 334}, {"Label15", {24, 24}, "nach Lorbeck:"},
-                                   {"Image2", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"});
+                                   {"Image2", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck", "Formel nach Lorbeck",
+                                    "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch "
+                                    "minus 9"});
     auto* nomogram = new Nomogram(lorbeck);
     nomogram->setObjectName(QStringLiteral("Image3"));
     nomogram->setGeometry(21, 71, 320, 250);
@@ -85,7 +90,9 @@ void BuildFormulasPage(Binding&, QWidget* page)
             {"Label22", 272, "entnommen."}});
 
     QFrame* dahmke = formulaPanel(content, "Panel17", {16, 428, 621, 159}, {"Label23", {28, 12}, "nach Dahmke:"},
-                                  {"Image4", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"});
+                                  {"Image4", {24, 36, 197, 55}, ":/tirafon/formula-dahmke", "Formel nach Dahmke",
+                                   "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 "
+                                   "plus 0,45 mal d durch l minus 0,003 mal d Quadrat durch l Quadrat"});
     column(dahmke, 340,
            {{"Label24", 16, "L = Induktivität in nH"},
             {"Label25", 36, "d = Durchmesser in cm"},
@@ -99,7 +106,9 @@ void BuildFormulasPage(Binding&, QWidget* page)
     heading(content, "Label35", {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises");
     QFrame* thomson = formulaPanel(content, "Panel19", {16, 640, 621, 85},
                                    {"Label36", {20, 16}, "Thomsonsche Schwingungsformel"},
-                                   {"Image6", {260, 16, 120, 50}, ":/tirafon/formula-thomson"});
+                                   {"Image6", {260, 16, 120, 50}, ":/tirafon/formula-thomson",
+                                    "Thomsonsche Schwingungsformel",
+                                    "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C"});
     column(thomson, 408,
            {{"Label37", 16, "f = Frequenz in Hz"},
             {"Label38", 36, "L = Induktivität in H"},

@@ -1,14 +1,46 @@
 #pragma once
-// One builder per page of the notebook: each fills its (empty, named) page with the page's widgets
-// at their designed places and binds them to the model. The window builds a page the first time it
-// is shown.
+// The notebook's pages: who fills each (empty, named) page with its widgets at their designed
+// places and binds them to the model, and where F1 opens the guide on it. The window builds a page
+// the first time it is shown.
+
+#include "view/widgets/HelpWindow.h"
+#include "window/Form1.h"
+
+#include <cstddef>
+#include <iterator>
 
 class QWidget;
 struct Binding;
 
-void BuildCoilPage(Binding& b, QWidget* page);      // 0 "spule"
-void BuildResonancePage(Binding& b, QWidget* page); // 1 "schwingkreis"
-void BuildVarCapPage(Binding& b, QWidget* page);    // 2 "drehko"
-void BuildStartPage(Binding& b, QWidget* page);     // 3 "eingang"
-void BuildFormulasPage(Binding& b, QWidget* page);  // 4 "formeln"
-void BuildInfoPage(Binding& b, QWidget* page);      // 5 "info"
+void BuildCoilPage(Binding& b, QWidget* page);
+void BuildResonancePage(Binding& b, QWidget* page);
+void BuildVarCapPage(Binding& b, QWidget* page);
+void BuildStartPage(Binding& b, QWidget* page);
+void BuildFormulasPage(Binding& b, QWidget* page);
+void BuildInfoPage(Binding& b, QWidget* page);
+
+struct PageEntry {
+    TForm1::Page page;
+    void (*build)(Binding& b, QWidget* page);
+    GuideSection guide; // the start and info pages open the guide at its top
+};
+
+// One row per page, in the notebook's index order.
+inline constexpr PageEntry PageTable[] = {
+    {TForm1::spule, BuildCoilPage, GuideSection::Coil},
+    {TForm1::schwingkreis, BuildResonancePage, GuideSection::Resonance},
+    {TForm1::drehko, BuildVarCapPage, GuideSection::VarCap},
+    {TForm1::eingang, BuildStartPage, GuideSection::Top},
+    {TForm1::formeln, BuildFormulasPage, GuideSection::Formulas},
+    {TForm1::info, BuildInfoPage, GuideSection::Top},
+};
+
+static_assert(std::size(PageTable) == TForm1::PageNames.size(), "one row for each page of the notebook");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < std::size(PageTable); ++i)
+            if (PageTable[i].page != static_cast<TForm1::Page>(i))
+                return false;
+        return true;
+    }(),
+    "the rows in the notebook's index order");

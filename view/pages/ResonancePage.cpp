@@ -5,14 +5,16 @@
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
 #include "view/widgets/ScalePaintBox.h"
+#include "view/widgets/ValueLabel.h"
 #include "view/widgets/Widgets.h"
+#include "view/widgets/WishDialog.h"
 #include "window/Form1.h"
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 
-#include <vector>
 
 using namespace Widgets;
 
@@ -27,7 +29,7 @@ void buildScale(TForm1& form, QFrame* panel)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(client);
     client->OnPaint = [&form] { form.Deliver([&form] { form.resonance.ClientPaint(); }); };
-    form.resonance.Scale.SetCanvas(&client->GetCanvas());
+    form.resonance.Scale.SetCanvas(&client->Surface());
 }
 
 } // namespace
@@ -40,16 +42,16 @@ void BuildResonancePage(Binding& b, QWidget* page)
               Font(Family::Arial, 16, true), Colours::Heading);
     buildScale(b.form, MakePanel(page, "Panel12", {16, 48, 649, 90}, Colours::Input, true));
     MakeLabel(page, "Label9", {212, 168}, QStringLiteral("Frequenz"));
-    MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
+    ValueLabel* frequency =
+        MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
+    OfferWish(b, frequency, Wish::CapacitanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    OfferWish(b, frequency, Wish::InductanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
 
     // Rows inside Panel15; the sliders sit one pixel below their row. The range buttons' captions
     // abbreviate the quantity, so a screen reader names it.
     QFrame* rows = MakePanel(page, "Panel15", {12, 212, 657, 97}, Colours::Panel, true);
     const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
-    const struct {
-        SliderRow row;
-        std::vector<RangeButton> ranges;
-    } inputRows[] = {
+    const RangedRow inputRows[] = {
         {{16, "StaticText2", "Kapazität", "Kapazität", NAMED(r, skCPanel), NAMED(r, SpeedButton14), NAMED(r, skCTrack),
           NAMED(r, SpeedButton15), 1},
          {{NAMED(r, sk60), {544, 15, 49, 22}, "Kapazitätsbereich 60 pF"},
@@ -60,9 +62,6 @@ void BuildResonancePage(Binding& b, QWidget* page)
           {NAMED(r, sk100), {544, 51, 49, 22}, "Induktivitätsbereich 100 µH"},
           {NAMED(r, sk1000), {600, 51, 49, 22}, "Induktivitätsbereich 1 mH"}}},
     };
-    for (const auto& [row, ranges] : inputRows) {
-        MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);
-        for (const RangeButton& range : ranges)
-            MakeRangeButton(b, rows, range);
-    }
+    for (const RangedRow& row : inputRows)
+        MakeRangedRow(b, rows, columns, row, DefaultFont(), Colours::Input);
 }

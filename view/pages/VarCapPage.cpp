@@ -19,7 +19,8 @@ void BuildVarCapPage(Binding& b, QWidget* page)
 
     MakeLabel(page, "Label31", {172, 16}, QStringLiteral("Einstellbereich von Drehkondensatoren"),
               Font(Family::Arial, 16, true), Colours::Heading);
-    MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap"));
+    MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap"), "Schaltbild",
+                "Drehkondensator mit C1 in Reihe, C2 parallel zu beiden");
 
     // The capacitor's own minimum and maximum, without step buttons.
     QFrame* capacitor = MakePanel(page, "Panel11", {164, 48, 501, 137}, Colours::Panel, true);
@@ -46,22 +47,16 @@ void BuildVarCapPage(Binding& b, QWidget* page)
     QFrame* fixed = MakePanel(page, "Panel13", {16, 284, 649, 109}, Colours::Panel, true);
     MakeLabel(fixed, "Label43", {20, 12}, QStringLiteral("Serien- und Parallelkapazität"), bold);
     const RowColumns fixedColumns{20, 44, 61, 124, 148, 273, 424};
-    const struct {
-        SliderRow row;
-        RangeButton low, high;
-    } fixedRows[] = {
+    const RangedRow fixedRows[] = {
         {{40, "Label6", "C1", "C1", NAMED(v, cSerPanel), NAMED(v, SpeedButton6), NAMED(v, cSerTrack),
           NAMED(v, SpeedButton1)},
-         {NAMED(v, ser1), {464, 40, 45, 22}, "C1-Bereich 200 pF"},
-         {NAMED(v, ser2), {516, 40, 45, 22}, "C1-Bereich 2 nF"}},
+         {{NAMED(v, ser1), {464, 40, 45, 22}, "C1-Bereich 200 pF"},
+          {NAMED(v, ser2), {516, 40, 45, 22}, "C1-Bereich 2 nF"}}},
         {{72, "StaticText1", "C2", "C2", NAMED(v, cParPanel), NAMED(v, SpeedButton7), NAMED(v, cParTrack),
           NAMED(v, SpeedButton4)},
-         {NAMED(v, par1), {464, 72, 45, 22}, "C2-Bereich 50 pF"},
-         {NAMED(v, par2), {516, 72, 45, 22}, "C2-Bereich 500 pF"}},
+         {{NAMED(v, par1), {464, 72, 45, 22}, "C2-Bereich 50 pF"},
+          {NAMED(v, par2), {516, 72, 45, 22}, "C2-Bereich 500 pF"}}},
     };
-    for (const auto& [row, low, high] : fixedRows) {
-        MakeSliderRow(b, fixed, fixedColumns, row, bold, Colours::Input);
-        MakeRangeButton(b, fixed, low);
-        MakeRangeButton(b, fixed, high);
-    }
+    for (const RangedRow& row : fixedRows)
+        MakeRangedRow(b, fixed, fixedColumns, row, bold, Colours::Input);
 }

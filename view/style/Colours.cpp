@@ -1,8 +1,5 @@
 #include "view/style/Colours.h"
 
-#include "view/style/ControlStyles.h"
-
-#include <QAbstractButton>
 #include <QHash>
 #include <QWidget>
 
@@ -23,11 +20,6 @@ double luminance(const QColor& c)
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-// The bevels of lowered panels and buttons, the same on every ground as on the desktop the layout
-// was drawn on: white light edge, grey shadow, dark grey outer shadow.
-const QColor bevelMidlight{0xE3, 0xE3, 0xE3};
-const QColor bevelMid{0xA0, 0xA0, 0xA0};
-const QColor bevelShadow{0x69, 0x69, 0x69};
 const QColor link{0x00, 0x00, 0xCC};
 const QColor placeholder{0x76, 0x76, 0x76}; // the lightest grey that still reads on white
 const QColor toolTip{0xFF, 0xFF, 0xE1};
@@ -77,10 +69,10 @@ QPalette PaletteOn(const QColor& ground)
         set(QPalette::PlaceholderText, placeholder);
         set(QPalette::BrightText, white);
         set(QPalette::Light, BevelLight);
-        set(QPalette::Midlight, bevelMidlight);
-        set(QPalette::Mid, bevelMid);
+        set(QPalette::Midlight, BevelMidlight);
+        set(QPalette::Mid, BevelDark);
         set(QPalette::Dark, BevelDark);
-        set(QPalette::Shadow, bevelShadow);
+        set(QPalette::Shadow, BevelShadow);
         set(QPalette::Highlight, Selection);
         set(QPalette::HighlightedText, white);
         set(QPalette::Link, link);
@@ -96,12 +88,6 @@ void Fill(QWidget* widget, const QColor& ground)
 {
     widget->setPalette(PaletteOn(ground));
     widget->setAutoFillBackground(true);
-}
-
-void MakeFlat(QAbstractButton* button, const QColor& ground)
-{
-    button->setPalette(PaletteOn(ground)); // also while it is not yet inside its window
-    button->setStyle(FixedLookStyle());
 }
 
 } // namespace Colours

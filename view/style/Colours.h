@@ -3,12 +3,11 @@
 // the text on them. "Face" is the desktop's button face in the design; here it is fixed like the
 // rest, so the window looks the same under every desktop theme.
 
-#include "canvas/FrequencyScale.h"
+#include "canvas/ScaleColour.h"
 
 #include <QColor>
 #include <QPalette>
 
-class QAbstractButton;
 class QWidget;
 
 namespace Colours {
@@ -29,8 +28,7 @@ inline const QColor Formula{0xB7, 0x00, 0x00};    // formulas page heading, nomo
 inline const QColor Version{0x82, 0x82, 0x82};    // info page title
 inline const QColor Title{0xE1, 0xE1, 0xE1};      // start page "tirafon"
 inline const QColor Subtitle{0x80, 0x80, 0x80};   // start page "elektronik-rechner"
-inline const QColor GridMajor{0xA0, 0xA0, 0xA0};  // nomogram grid at whole values
-inline const QColor Entry{0xFF, 0xFF, 0xFF};      // the note boxes, as on the desktop the window was laid out on
+inline const QColor Entry{0xFF, 0xFF, 0xFF};      // the note boxes
 
 // Contrast of two colours from their relative luminance, 1 (same) to 21 (black on white); text
 // needs 4.5 to be read comfortably.
@@ -42,13 +40,15 @@ QColor TextOn(const QColor& ground);
 // panels, the note boxes' white, selection. Set in full, so that neither the desktop's palette nor
 // its style's reaches this widget or anything inside it that sets no colour of its own.
 QPalette PaletteOn(const QColor& ground);
-// Gives `widget` that palette and fills its background with the ground.
+// Gives `widget` that palette, text included (what is inside inherits it), and fills its
+// background with the ground.
 void Fill(QWidget* widget, const QColor& ground);
-// The bevels of lowered panels and buttons, the same on every ground as on the desktop the layout
-// was drawn on; selected text (white on blue, 4.5 : 1 or more) and the keyboard focus frame.
+// The bevels of lowered panels and buttons, the same on every ground and under every desktop
+// theme: white light edge, grey shadow, dark grey outer shadow.
 inline const QColor BevelLight{0xFF, 0xFF, 0xFF};
-inline const QColor BevelDark{0xA0, 0xA0, 0xA0};
+inline const QColor BevelMidlight{0xE3, 0xE3, 0xE3};
+inline const QColor BevelDark{0xA0, 0xA0, 0xA0}; // also the nomogram's grid at whole values
+inline const QColor BevelShadow{0x69, 0x69, 0x69};
+// Selected text (white on blue, 4.5 : 1 or more) and the keyboard focus frame.
 inline const QColor Selection{0x00, 0x66, 0xCC};
-// A flat button on `ground`, drawn alike under every style (view/ControlStyles).
-void MakeFlat(QAbstractButton* button, const QColor& ground);
 } // namespace Colours

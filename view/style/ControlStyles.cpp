@@ -2,13 +2,29 @@
 
 #include "view/style/Colours.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace {
+
+// The focus frame, in the selection's blue, one pixel inside the edge.
+void drawFocusFrame(QPainter* painter, const QRect& rect)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(Colours::Selection, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter->restore();
+}
 
 // The desktop's style marks a slider's focus only by a tinted outline, and only after a Tab.
 class FrameStyle : public QProxyStyle {
@@ -28,8 +44,53 @@ public:
     }
 };
 
+// Fusion's frame of a group: a 98 x 38 picture drawn as a nine-patch with 6-pixel margins. Fusion
+// reads it from a PNG file, and reading any picture file makes Qt load every image-format plugin
+// (gif, ico, jpeg with its library, svg) on the first show of a page with a radio group. The same
+// pixels are made here instead: corners of 6 x 6, edges and face of one colour along their length,
+// so 13 x 13 cells say all of it (row by row, one hex digit per pixel naming its colour).
+QPixmap groupFrame()
+{
+    static const QString key = QStringLiteral("tirafon-group-frame");
+    QPixmap frame;
+    if (QPixmapCache::find(key, &frame))
+        return frame;
+    static constexpr QRgb colours[] = {
+        0x00ffffff, 0x0d272727, 0x345d5d5d, 0x346c6c6c,
+        0x32757575, 0x37666666, 0x0c151515, 0x39626262,
+        0x1f5a5a5a, 0x0a000000, 0x08000000, 0x07000000,
+        0x1e5e5e5e, 0x355b5b5b, 0x09000000, 0x03000000,
+    };
+    static constexpr const char* cells[] = {
+        "0000000000000",
+        "0123444444356",
+        "0789abbbba9cd",
+        "03effffffffe3",
+        "04affffffffa4",
+        "04bffffffffb4",
+        "04bffffffffb4",
+        "04bffffffffb4",
+        "04bffffffffb4",
+        "04affffffffa4",
+        "03effffffffe3",
+        "0dc9abbbba987",
+        "0653444444321",
+    };
+    constexpr int width = 98, height = 38, margin = 6;
+    auto cell = [](int i, int size) { return i < margin ? i : i >= size - margin ? i - (size - 2 * margin - 1) : margin; };
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const char digit = cells[cell(y, height)][cell(x, width)];
+            image.setPixel(x, y, colours[digit <= '9' ? digit - '0' : digit - 'a' + 10]);
+        }
+    frame = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, frame);
+    return frame;
+}
+
 // Over Qt's own Fusion style, which draws captions and icons from the palette alone; only the
-// panel, the focus frame and the caption's colour are the window's.
+// panel, the focus frame, the caption's colour and the group frame's source are the window's.
 class FixedLook : public QProxyStyle {
 public:
     FixedLook() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -54,13 +115,17 @@ public:
             painter->restore();
             return;
         }
+        case PE_FrameGroupBox: {
+            // Where Fusion puts it: 3 pixels down, and below the title where there is one.
+            const auto* group = qobject_cast<const QGroupBox*>(widget);
+            int top = 3;
+            if (!group || group->isCheckable() || !group->title().isEmpty())
+                top += qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupFrame());
+            return;
+        }
         case PE_FrameFocusRect:
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-            painter->setPen(QPen(Colours::Selection, 1));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-            painter->restore();
+            drawFocusFrame(painter, option->rect);
             return;
         default:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -91,6 +156,40 @@ public:
     }
 };
 
+// Lets the widget paint itself, then draws the focus frame over it while it has the focus; a
+// change of focus repaints it.
+class FocusFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            widget->update();
+            return false;
+        case QEvent::Paint: {
+            if (painting_ || !widget->hasFocus())
+                return false;
+            painting_ = true; // its own paint first, passing by here
+            QCoreApplication::sendEvent(widget, event);
+            painting_ = false;
+            QPainter painter(widget);
+            drawFocusFrame(&painter, widget->rect());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool painting_ = false;
+};
+
 // One style object of each kind for the whole program, gone with the application.
 template <class Style>
 QStyle* shared()
@@ -107,3 +206,15 @@ QStyle* shared()
 
 QStyle* SliderStyle() { return shared<FrameStyle>(); }
 QStyle* FixedLookStyle() { return shared<FixedLook>(); }
+
+void ShowFocus(QWidget* widget)
+{
+    static auto* frame = new FocusFrame(qApp); // shared, gone with the application
+    widget->installEventFilter(frame);
+}
+
+void MakeFlat(QAbstractButton* button, const QColor& ground)
+{
+    button->setPalette(Colours::PaletteOn(ground));
+    button->setStyle(FixedLookStyle());
+}

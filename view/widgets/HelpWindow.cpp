@@ -1,5 +1,7 @@
 #include "view/widgets/HelpWindow.h"
 
+#include "view/access/Accessibility.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,10 +9,12 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -28,9 +32,46 @@ constexpr const char* windowName = "HelpWindow";
 constexpr int pictureWidth = 792;
 constexpr int readingHeight = 680;
 
+// The document position of the first line shown, which begins a margin's height below the top.
+int topPosition(const QTextBrowser* browser)
+{
+    return browser->cursorForPosition(QPoint(0, int(browser->document()->documentMargin()))).position();
+}
+
+// Scrolls so that the line holding document position `position` is the first line shown, a
+// margin's height below the top as the text's beginning is.
+void scrollToPosition(QTextBrowser* browser, int position)
+{
+    const QTextBlock block = browser->document()->findBlock(position);
+    // Laying the block out first: a resized document is laid out again only as it is shown.
+    const QRectF place = browser->document()->documentLayout()->blockBoundingRect(block);
+    qreal top = place.top();
+    if (const QTextLayout* layout = block.layout())
+        if (const QTextLine line = layout->lineForTextPosition(position - block.position()); line.isValid())
+            top += line.y();
+    browser->verticalScrollBar()->setValue(std::max(0, int(top - browser->document()->documentMargin())));
+}
+
+// A new width lays the text out again into other lines; the line the reader was at stays on top
+// instead of whatever lies at the old scroll offset, a section or two away.
+class GuideBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const bool shown = isVisible() && document()->characterCount() > 1;
+        const int reading = shown ? topPosition(this) : 0;
+        QTextBrowser::resizeEvent(event);
+        if (shown)
+            scrollToPosition(this, reading);
+    }
+};
+
 QTextBrowser* makeHelpWindow(QWidget* window)
 {
-    auto* browser = new QTextBrowser(window);
+    auto* browser = new GuideBrowser(window);
     browser->setObjectName(QString::fromLatin1(windowName));
     // A window of its own, but owned by the main window: it closes with it and never keeps the
     // program running alone.
@@ -38,11 +79,16 @@ QTextBrowser* makeHelpWindow(QWidget* window)
     browser->setAttribute(Qt::WA_DeleteOnClose); // the parsed guide is freed when it is closed
     browser->setWindowTitle(QStringLiteral("tirafon – Kurzanleitung"));
     browser->setAccessibleName(QStringLiteral("Kurzanleitung"));
+    Accessibility::ReadAsText(browser);
     browser->setOpenExternalLinks(false);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser);
     QObject::connect(escape, &QShortcut::activated, browser, &QWidget::close);
 
     browser->setSource(guideSource, QTextDocument::MarkdownResource);
+    // Not the main window's transient: a window-modal message over the main window would block
+    // the guide too, which F1 opens beside it to be read.
+    browser->winId();
+    browser->windowHandle()->setTransientParent(nullptr);
 
     const int frame = 2 * browser->frameWidth();
     const int margin = 2 * int(browser->document()->documentMargin());
@@ -67,32 +113,18 @@ void scrollToSection(QTextBrowser* browser, GuideSection section)
                 break;
             }
     browser->setTextCursor(QTextCursor(target));
-    const QRectF place = browser->document()->documentLayout()->blockBoundingRect(target);
-    const qreal margin = browser->document()->documentMargin();
-    browser->verticalScrollBar()->setValue(std::max(0, int(place.top() - margin)));
+    scrollToPosition(browser, target.position());
 }
 
 } // namespace
-
-GuideSection GuideSectionOfPage(const QString& pageName)
-{
-    static const std::pair<const char*, GuideSection> pages[] = {
-        {"spule", GuideSection::Coil},
-        {"schwingkreis", GuideSection::Resonance},
-        {"drehko", GuideSection::VarCap},
-        {"formeln", GuideSection::Formulas},
-    };
-    for (const auto& [name, section] : pages)
-        if (pageName == QLatin1String(name))
-            return section;
-    return GuideSection::Top;
-}
 
 void ShowGuide(QWidget* window, GuideSection section)
 {
     QTextBrowser* browser = HelpWindow::Find(window);
     if (!browser)
         browser = makeHelpWindow(window);
+    // A minimised guide comes back as it was before, in front and with the focus.
+    browser->setWindowState(browser->windowState() & ~Qt::WindowMinimized);
     browser->show();
     scrollToSection(browser, section);
     browser->raise();

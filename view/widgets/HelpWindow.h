@@ -11,10 +11,6 @@ class QWidget;
 // Where the guide opens: the section of the page the user is on, or its beginning.
 enum class GuideSection { Top, Coil, Resonance, VarCap, Formulas };
 
-// The section for a page of the notebook, by its objectName ("spule", "schwingkreis", "drehko",
-// "formeln"); the start and info pages, and any other, open the guide at the top.
-GuideSection GuideSectionOfPage(const QString& pageName);
-
 // Opens the guide at `section` in the help window of `window` (made on first use, a window of
 // its own that closes with Escape and with `window`), and brings it to the front.
 void ShowGuide(QWidget* window, GuideSection section);

@@ -1,6 +1,8 @@
 #include "view/widgets/Nomogram.h"
 
 #include "calculators/Coil.h"
+#include "view/access/Accessibility.h"
+#include "view/style/Colours.h"
 #include "view/widgets/Widgets.h"
 
 #include <QPainter>
@@ -21,6 +23,13 @@ QString decimal(double value, int digits)
 
 Nomogram::Nomogram(QWidget* parent) : QWidget(parent)
 {
+    // For a screen reader, the table the curve is drawn through, as the picture shows it.
+    QStringList points;
+    for (std::size_t i = 0; i < KTable.size(); ++i)
+        points << QStringLiteral("%1 bei %2").arg(decimal(KTable[i], 2)).arg(i);
+    Accessibility::NamePicture(this, QStringLiteral("Nomogramm des Korrekturfaktors K"),
+                               QStringLiteral("K über d durch l: ") + points.join(QStringLiteral("; ")) +
+                                   QStringLiteral("; dazwischen geradlinig"));
 }
 
 QRectF Nomogram::PlotArea() const
@@ -50,7 +59,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double ratio = step * 0.5;
         QPointF bottom = ToPixel(ratio, MinK);
         bool whole = step % 2 == 0;
-        painter.setPen(QPen(whole ? Colours::GridMajor : Colours::Panel, 1));
+        painter.setPen(QPen(whole ? Colours::BevelDark : Colours::Panel, 1));
         painter.drawLine(bottom, ToPixel(ratio, MaxK));
         if (whole) {
             painter.setPen(Qt::black);
@@ -62,7 +71,7 @@ void Nomogram::paintEvent(QPaintEvent*)
         double k = MinK + step * 0.05;
         QPointF left = ToPixel(0, k);
         bool tenth = step % 2 == 0;
-        painter.setPen(QPen(tenth ? Colours::GridMajor : Colours::Panel, 1));
+        painter.setPen(QPen(tenth ? Colours::BevelDark : Colours::Panel, 1));
         painter.drawLine(left, ToPixel(MaxRatio, k));
         if (tenth) {
             painter.setPen(Qt::black);
@@ -91,10 +100,10 @@ void Nomogram::paintEvent(QPaintEvent*)
         double ratio = MaxRatio * i / samples;
         curve.lineTo(ToPixel(ratio, CorrectionFactor(ratio, 1.0)));
     }
-    painter.setPen(QPen(CurveColour, 2));
+    painter.setPen(QPen(Colours::Formula, 2));
     painter.drawPath(curve);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(CurveColour);
+    painter.setBrush(Colours::Formula);
     for (std::size_t i = 0; i < KTable.size(); ++i)
         painter.drawEllipse(ToPixel(static_cast<double>(i), KTable[i]), 2.5, 2.5);
 }

@@ -3,8 +3,6 @@
 // interpolation the coil calculator uses, so the picture and the arithmetic cannot disagree.
 // Painted with QPainter at the screen's resolution, so it is sharp at any scale.
 
-#include "view/style/Colours.h"
-
 #include <QWidget>
 
 class Nomogram : public QWidget {
@@ -20,8 +18,6 @@ public:
     QPointF ToPixel(double ratio, double k) const;
     // The framed area the axes span.
     QRectF PlotArea() const;
-
-    static inline const QColor CurveColour = Colours::Formula;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,8 +16,8 @@ class ScalePaintBox : public QWidget {
 public:
     explicit ScalePaintBox(QWidget* parent = nullptr);
 
-    Canvas& GetCanvas() { return canvas_; }
-    const QImage& Image() const { return canvas_.Image(); }
+    // What the scale draws on.
+    QtCanvas& Surface() { return canvas_; }
     std::function<void()> OnPaint;
 
 protected:

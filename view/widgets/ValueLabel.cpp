@@ -1,49 +1,85 @@
 #include "view/widgets/ValueLabel.h"
 
-#include <QFontMetrics>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// A pixel clear of the frame on either side: glyphs reach past their advance by antialiasing.
-int roomFor(const QLabel& label)
+// Whether `text`, centred in a box `width` wide, keeps its ink Clearance pixels clear of either
+// side: glyphs may reach past their advance (the first digit's bearing, antialiasing), so the
+// ink's whole pixels are measured, not the advance alone.
+bool clearOfFrame(const QFontMetricsF& metrics, const QString& text, int width)
 {
-    return label.contentsRect().width() - 2;
+    const qreal advance = metrics.horizontalAdvance(text);
+    const qreal start = (width - advance) / 2; // where centring puts the pen
+    auto clear = [&](qreal inkLeft, qreal inkRight) {
+        return std::floor(start + std::min<qreal>(inkLeft, 0)) >= ValueLabel::Clearance &&
+               std::ceil(start + std::max(inkRight, advance)) <= width - ValueLabel::Clearance;
+    };
+    // The font's furthest reach past any glyph's advance answers most texts; measuring the ink
+    // itself is slow, so only a text near the frame is measured.
+    if (clear(metrics.minLeftBearing(), advance - metrics.minRightBearing()))
+        return true;
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return clear(ink.left(), ink.right());
 }
 
 } // namespace
 
-ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {}
+ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) { fit(); }
 
-QFont ValueLabel::FittedFont() const
+void ValueLabel::setText(const QString& text)
 {
-    QFont f = font();
-    const int room = roomFor(*this);
-    // Pixel sizes keep the steps even on every screen; a font set in points is measured as it is.
-    for (int size = f.pixelSize(); size > MinimumPixelSize && QFontMetrics(f).horizontalAdvance(text()) > room;)
-        f.setPixelSize(--size);
-    return f;
+    if (text == this->text())
+        return; // most refreshes leave most panels as they were
+    QLabel::setText(text);
+    fit();
 }
 
-QString ValueLabel::ShownText() const
+void ValueLabel::resizeEvent(QResizeEvent* event)
 {
-    const QFontMetrics metrics(FittedFont());
-    const int room = roomFor(*this);
-    if (metrics.horizontalAdvance(text()) <= room)
-        return text();
-    return metrics.elidedText(text(), Qt::ElideRight, room);
+    QLabel::resizeEvent(event);
+    const bool elided = Elided();
+    fit();
+    if (Elided() != elided)
+        emit ElisionChanged();
+}
+
+void ValueLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    const bool elided = Elided();
+    fit();
+    if (Elided() != elided)
+        emit ElisionChanged();
+}
+
+void ValueLabel::fit()
+{
+    const QString whole = text();
+    const int width = contentsRect().width();
+    QFont f = font();
+    // Pixel sizes keep the steps even on every screen; a font set in points is measured as it is.
+    for (int size = f.pixelSize(); size > MinimumPixelSize && !clearOfFrame(QFontMetricsF(f, this), whole, width);)
+        f.setPixelSize(--size);
+    fitted_ = f;
+    const QFontMetricsF metrics(f, this);
+    shown_ = whole;
+    for (qreal room = width - 2 * Clearance; room > 0 && !clearOfFrame(metrics, shown_, width); --room)
+        shown_ = metrics.elidedText(whole, Qt::ElideRight, room);
 }
 
 void ValueLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     drawFrame(&painter);
-    const QString shown = ShownText();
-    // The whole text where the box shows only part of it; no tip where it shows all.
-    const QString tip = shown == text() ? QString() : text();
-    if (toolTip() != tip)
-        setToolTip(tip);
-    painter.setFont(FittedFont());
-    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    painter.setFont(fitted_);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shown_, foregroundRole());
 }

@@ -3,17 +3,16 @@
 #include "model/Controls.h"
 #include "view/access/Accessibility.h"
 #include "view/bind/Binder.h"
+#include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
-#include "view/access/SliderAccessible.h"
 #include "view/access/TabOrder.h"
 #include "view/widgets/VectorPicture.h"
 #include "view/widgets/ValueLabel.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QFrame>
@@ -27,6 +26,9 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 namespace Widgets {
 
@@ -50,41 +52,64 @@ QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at
 
 enum class Arrow { Left, Right };
 
-// Enter and Return press a button that has the keyboard focus, as Space does.
-class EnterPresses : public QObject {
+// Enter and Return activate the watched widget (a button, as Space already does); a link also
+// Space and a left click: `activate` runs instead of the event.
+class Activation : public QObject {
 public:
-    using QObject::QObject;
+    enum Kind { Button, Link };
+    Activation(QObject* parent, Kind kind, std::function<void(QWidget*)> activate)
+        : QObject(parent), kind_(kind), activate_(std::move(activate))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        static_cast<QAbstractButton*>(watched)->click();
-        return true;
+        bool activates = false;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            activates = key == Qt::Key_Return || key == Qt::Key_Enter || (kind_ == Link && key == Qt::Key_Space);
+        } else if (event->type() == QEvent::MouseButtonRelease && kind_ == Link) {
+            activates = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        }
+        if (activates)
+            activate_(static_cast<QWidget*>(watched));
+        return activates;
     }
+
+private:
+    Kind kind_;
+    std::function<void(QWidget*)> activate_;
 };
 
-// A right click offers "Kopieren", which puts the panel's text on the clipboard.
-void OfferCopy(QLabel* panel)
+// A right click offers "Kopieren", which puts the panel's text on the clipboard as running text,
+// as Ctrl+C copies it in the page's line.
+void offerCopy(QLabel* panel)
 {
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel, [panel](QPoint at) {
         auto* menu = new QMenu(panel);
         menu->setObjectName(QStringLiteral("PanelMenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The panel's own entries (working back from a value) follow "Kopieren", below a line; the
+        // menu asks for them as it opens, when "Kopieren" is in place.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, panel] {
+            if (!panel->actions().isEmpty()) {
+                menu->addSeparator();
+                menu->addActions(panel->actions());
+            }
+        });
         QObject::connect(menu->addAction(QStringLiteral("Kopieren")), &QAction::triggered, panel,
-                         [panel] { QGuiApplication::clipboard()->setText(panel->text()); });
+                         [panel] { CopyText(panel->text()); });
         menu->popup(panel->mapToGlobal(at));
     });
 }
 
-void PressOnEnter(QAbstractButton* button)
+void pressOnEnter(QAbstractButton* button)
 {
-    static EnterPresses* filter = new EnterPresses(qApp); // shared, gone with the application
+    // shared, gone with the application
+    static auto* filter =
+        new Activation(qApp, Activation::Button, [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); });
     button->installEventFilter(filter);
 }
 
@@ -99,7 +124,7 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
                                                  : QStringLiteral(":/tirafon/arrow-right"),
                             {17, 17}));
     widget->setIconSize({17, 17});
-    Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
+    MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(spoken);
     Binder::Bind(b, *button.model, widget);
     return widget;
@@ -134,12 +159,6 @@ QFont DefaultFont()
     return Font(Family::SansSerif, 11);
 }
 
-void Paint(QWidget* widget, const QColor& colour)
-{
-    // The whole palette of the ground, text included: what is inside inherits it.
-    Colours::Fill(widget, colour);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font,
                   const QColor& colour)
 {
@@ -164,11 +183,11 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
         panel->setLineWidth(1);
     }
     if (colour.isValid())
-        Paint(panel, colour);
+        Colours::Fill(panel, colour);
     return panel;
 }
 
-QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
+ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                        const QString& spoken)
 {
     auto* label = new ValueLabel(parent);
@@ -177,10 +196,10 @@ QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& re
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
     label->setAlignment(Qt::AlignCenter);
-    Paint(label, colour);
+    Colours::Fill(label, colour);
     Accessibility::NameValuePanel(label, spoken);
     Binder::Bind(*panel.model, label);
-    OfferCopy(label);
+    offerCopy(label);
     return label;
 }
 
@@ -192,49 +211,41 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     widget->setText(QString::fromStdString(range.button.model->Caption()));
     widget->setAutoRaise(true);
     // on the ground of the panel it sits on (painted before its buttons are made)
-    Colours::MakeFlat(widget, parent->palette().color(QPalette::Window));
+    MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(QString::fromUtf8(range.spoken));
     Binder::Bind(b, *range.button.model, widget);
     // Tab reaches it, a click never focuses it: a click on a range button must leave the focus on
     // the slider it was on, whose handlers run only while it holds the focus. So it keeps NoFocus
     // and is marked a tab stop, which the window's Tab walks through (view/TabOrder).
     MarkTabStop(widget); // its flat look frames it while it has the focus
-    PressOnEnter(widget); // Space presses it as any button; Enter too
+    pressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;
 }
 
 void MakeGuideLink(QLabel* label, const QString& tip)
 {
-    class OpensGuide : public QObject {
-    public:
-        using QObject::QObject;
-
-    protected:
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            bool open = false;
-            if (event->type() == QEvent::MouseButtonRelease)
-                open = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-            else if (event->type() == QEvent::KeyPress)
-                open = QList<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(
-                    static_cast<QKeyEvent*>(event)->key());
-            if (open)
-                ShowGuide(static_cast<QWidget*>(watched)->window(), GuideSection::Top);
-            return open;
-        }
-    };
-    label->installEventFilter(new OpensGuide(label));
+    label->installEventFilter(new Activation(label, Activation::Link, [](QWidget* link) {
+        ShowGuide(link->window(), GuideSection::Top);
+    }));
     label->setCursor(Qt::PointingHandCursor);
+    // It looks like a link, and a keyboard user sees when Enter would open it.
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
     label->setFocusPolicy(Qt::TabFocus);
+    ShowFocus(label);
     label->setToolTip(tip);
     label->setAccessibleDescription(tip);
 }
 
-VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource)
+VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
+                           const char* spoken, const char* described)
 {
     auto* picture = new VectorPicture(resource, parent);
     picture->setObjectName(latin1(name));
     picture->setGeometry(rect);
+    if (spoken)
+        Accessibility::NamePicture(picture, QString::fromUtf8(spoken), QString::fromUtf8(described));
     return picture;
 }
 
@@ -243,6 +254,7 @@ QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content)
     auto* scroll = new QScrollArea(parent);
     scroll->setObjectName(latin1(name));
     scroll->setFrameShape(QFrame::NoFrame);
+    ShowFocus(scroll); // a tab stop where the arrow keys scroll
     scroll->setWidget(content);
     // setWidget fills the content's background; both stay see-through.
     scroll->viewport()->setAutoFillBackground(false);
@@ -281,9 +293,17 @@ void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const
         makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left, quantity + QStringLiteral(" verringern"));
     QSlider* slider =
         makeSlider(b, parent, row.slider, {columns.slider, row.y + row.sliderDrop}, columns.sliderWidth, quantity);
-    SliderAccessible::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
+    Accessibility::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
     if (row.up.name)
         makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
+}
+
+void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
+                   const QFont& labelFont, const QColor& panelColour)
+{
+    MakeSliderRow(b, parent, columns, row.row, labelFont, panelColour);
+    for (const RangeButton& range : row.ranges)
+        MakeRangeButton(b, parent, range);
 }
 
 } // namespace Widgets

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <type_traits>
+#include <vector>
 
 class ChoiceGroup;
 class GroupButton;
@@ -24,6 +25,7 @@ class QToolButton;
 class QWidget;
 class Slider;
 class VectorPicture;
+class ValueLabel;
 class ValuePanel;
 struct Binding;
 
@@ -44,16 +46,14 @@ enum class Family { SansSerif, Arial, Verdana };
 QFont Font(Family family, int pixelSize, bool bold = false);
 QFont DefaultFont(); // MS Sans Serif, 11 px
 
-// Fills its background with `colour` (no colour: the parent's shows through).
-void Paint(QWidget* widget, const QColor& colour);
-
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font = DefaultFont(),
                   const QColor& colour = Qt::black);
-// A panel: flat, or lowered (a one-pixel sunken bevel) like the value panels' frames.
+// A panel on `colour` (no colour: the parent's shows through): flat, or lowered (a one-pixel sunken
+// bevel) like the value panels' frames.
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour, bool lowered);
 // A lowered read-only panel with centred caption showing `panel`; a screen reader calls it
 // `spoken` and reads its text as its value.
-QLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
+ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                        const QString& spoken);
 // A latching range button of its model's set, captioned by the model; the caption abbreviates the
 // quantity, so a screen reader gets the whole of it.
@@ -64,12 +64,16 @@ struct RangeButton {
 };
 QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range);
 // Makes `label` a link to the guide inside the program: a click, or Enter or Space after Tab,
-// opens the help window at its top. The tip, also the screen reader's description, says so.
+// opens the help window at its top. The tip, also the screen reader's description, says so. It is
+// underlined like a link and framed while it has the keyboard focus.
 void MakeGuideLink(QLabel* label, const QString& tip);
-// A picture from a vector resource (":/tirafon/<name>"), drawn into the given rectangle.
-VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource);
+// A picture from a vector resource (":/tirafon/<name>"), drawn into the given rectangle. One that
+// says something (a formula, a circuit) reads as a graphic called `spoken`, its content in words as
+// its description (both UTF-8); one without is the page's decoration.
+VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
+                        const char* spoken = nullptr, const char* described = nullptr);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar
-// scrolls as it is dragged.
+// scrolls as it is dragged. Framed while it has the keyboard focus.
 QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content);
 // A radio group without caption, one radio button per item of its model.
 QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group, const QRect& rect,
@@ -93,6 +97,13 @@ struct SliderRow {
     int sliderDrop = 0; // some sliders sit a pixel below their row
 };
 void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                   const QFont& labelFont, const QColor& panelColour);
+// A slider row with the latching range buttons of its quantity beside it.
+struct RangedRow {
+    SliderRow row;
+    std::vector<RangeButton> ranges;
+};
+void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
                    const QFont& labelFont, const QColor& panelColour);
 
 } // namespace Widgets

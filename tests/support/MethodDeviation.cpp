@@ -1,11 +1,12 @@
-#include "reference/MethodDeviation.h"
+#include "support/MethodDeviation.h"
 
 #include <cmath>
 
 double MethodDeviation(int method, double ratio)
 {
     // The deviation depends on d/l alone; 100 mm length and 10 turns are a coil the page can show.
-    return CurrentSheetDeviation({10, 1000, 100, ratio * 100, method}).value();
+    const CoilState coil{10, 1000, 100, ratio * 100, method};
+    return CurrentSheetDeviation(coil, CoilInductance(coil).Indukt).value();
 }
 
 WorstDeviation FindWorstDeviation(int method, double from, double to, double step)

@@ -1,8 +1,10 @@
 // A million random user actions on the window model, with every invariant checked after each:
 // sliders within their bounds, minimum <= maximum on the capacitor page, no "nan", "inf" or
-// exponent in any panel, every panel equal to its page's display texts for the state (or, after a
-// fault, to what the fault leaves), the coil warning with them, and the band-scale marker drawn
-// once where the frequency puts it. The seed is printed; TIRAFON_SEED=<n> replays a run.
+// exponent in any panel; the coil's tie length = turns x pitch after every move, by the mode; every
+// panel read back against the state by relations that do not repeat the calculators' code
+// (PageInvariants), an unchanged state with unchanged texts, and after a fault what the fault
+// leaves; and the band-scale marker drawn once, as red pixels, where the scale's own ticks put its
+// frequency. The seed is printed; TIRAFON_SEED=<n> replays a run.
 
 #include "canvas/Canvas.h"
 #include "support/PageInvariants.h"
@@ -44,7 +46,11 @@ public:
     void MoveTo(int x, int y) override { x_ = x, y_ = y; }
     void LineTo(int x, int y) override
     {
-        if (x == x_ && y_ == 32 && y == 53) {
+        if (x == x_ && y_ == 20 && y == 30) { // a tick of the scale, drawn left to right
+            if (!ticks_.empty() && x <= ticks_.back())
+                ticks_.clear(), labels_.clear();
+            ticks_.push_back(x);
+        } else if (x == x_ && y_ == 32 && y == 53) {
             if (x >= 0 && x < StripWidth && lane_[x] != pen_) {
                 lane_[x] = pen_;
                 drawn_ = true;
@@ -54,7 +60,12 @@ public:
         }
         x_ = x, y_ = y;
     }
-    void TextOut(int, int y, const std::string&) override { laneTouched_ |= y + 11 > 30 && y < 55; }
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        laneTouched_ |= y + 11 > 30 && y < 55;
+        if (y == 4)
+            labels_.emplace_back(x, text);
+    }
     int Width() const override { return StripWidth; }
     int Height() const override { return StripHeight; }
 
@@ -77,7 +88,39 @@ public:
         return {};
     }
 
+    // Empty when column x is where the drawn scale puts frequency f (MHz): between the ticks of
+    // the two labelled frequencies around it, as far along as log f lies between theirs (both
+    // ticks and the marker rounded to a pixel), or beyond the first or last labelled tick.
+    std::string CheckOnScale(double f, int x) const
+    {
+        std::vector<std::pair<double, int>> marks; // labelled frequency, its tick's column
+        for (const auto& [labelX, text] : labels_) {
+            double v = ShownNumber(text + "  MHz", "MHz");
+            auto tick = std::find_if(ticks_.begin(), ticks_.end(), [labelX](int t) { return t >= labelX; });
+            if (!std::isnan(v) && tick != ticks_.end())
+                marks.emplace_back(v, *tick);
+        }
+        if (marks.size() < 2)
+            return "the scale has not been drawn";
+        std::string where = "marker at " + std::to_string(x) + " for " + std::to_string(f) + " MHz";
+        if (f < marks.front().first)
+            return x <= marks.front().second ? std::string() : where + ", right of the lowest tick";
+        if (f > marks.back().first)
+            return x >= marks.back().second ? std::string() : where + ", left of the highest tick";
+        for (std::size_t i = 1; i < marks.size(); ++i) {
+            auto [f1, x1] = marks[i - 1];
+            auto [f2, x2] = marks[i];
+            if (f > f2)
+                continue;
+            double due = x1 + (x2 - x1) * std::log(f / f1) / std::log(f2 / f1);
+            return std::fabs(x - due) <= 1.5 ? std::string() : where + ", the ticks put it at " + std::to_string(due);
+        }
+        return where;
+    }
+
 private:
+    std::vector<int> ticks_;
+    std::vector<std::pair<int, std::string>> labels_;
     Colour pen_ = 0;
     int x_ = 0, y_ = 0;
     bool laneTouched_ = false;
@@ -94,17 +137,83 @@ std::vector<std::string> captionsOf(const Panels& panels)
     return captions;
 }
 
-template <class Expect>
-std::string mismatch(const char* page, const Panels& panels, Expect expect)
+
+// The texts a page showed for each state it has been in (its panels, then what else it shows).
+using PageMemo = std::map<std::vector<double>, std::vector<std::string>>;
+
+// The coil's quantities and their sliders, in this order: turns, pitch, length, diameter.
+std::array<int, 4> positions(const CoilCalculator& c)
 {
-    return Mismatch(page, panels, [&panels](std::size_t i) { return panels[i].second->Caption(); }, expect);
+    return {c.AnzTrack.Position(), c.AbstTrack.Position(), c.LngTrack.Position(), c.DiamTrack.Position()};
 }
 
-// The state a page's panels were last found true to, to skip re-formatting a page nothing touched.
-struct PageMemo {
-    std::vector<double> state;
-    std::vector<std::string> captions;
+struct CoilMove {
+    CoilState state;
+    std::array<int, 4> positions;
 };
+
+// Which quantity an action on the coil page moves (its slider or one of its step buttons), and
+// whether it was a step button; -1: none.
+std::pair<int, bool> movedQuantity(const std::string& action)
+{
+    const char* sliders[] = {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"};
+    const char* steps[][2] = {{"SpeedButton12", "SpeedButton13"}, {"SpeedButton18", "SpeedButton19"},
+                              {"SpeedButton20", "SpeedButton21"}, {"SpeedButton22", "SpeedButton23"}};
+    for (int q = 0; q < 4; ++q) {
+        if (action.starts_with(std::string(sliders[q]) + ' '))
+            return {q, false};
+        if (action == steps[q][0] || action == steps[q][1])
+            return {q, true};
+    }
+    return {-1, false};
+}
+
+// Empty when an action that ran through kept the tie length = turns x pitch / 100 the way the
+// mode says: the quantity moved takes its slider's position (or stays, where its slider stood at
+// its bound), fixed pitch derives the length from a turns or pitch move and the turns from a
+// length move, fixed length derives the pitch from a turns or length move and the turns from a
+// pitch move; the third quantity and the diameter stay. A derived value is either the tie's own
+// (the turns rounded to whole ones) or, where its slider moved to follow it, that slider's
+// position; a move that changed no position changes nothing.
+std::string checkCoupling(const CoilCalculator& c, const CoilMove& before, const std::string& action)
+{
+    const Slider* sliders[] = {&c.AnzTrack, &c.AbstTrack, &c.LngTrack, &c.DiamTrack};
+    const char* names[] = {"turns", "pitch", "length", "diameter"};
+    const double now[] = {double(c.Anz), c.Abst, c.Lng, c.Diam};
+    const double was[] = {double(before.state.Anz), before.state.Abst, before.state.Lng, before.state.Diam};
+    auto [q, step] = movedQuantity(action);
+    bool slid = q >= 0 && sliders[q]->Position() != before.positions[q];
+    // A step button leaves the focus where it was; a coupling that moves the focused slider runs
+    // that slider's coupling in turn, so the quantities moved are not this move's alone.
+    if (step && std::any_of(std::begin(sliders), std::end(sliders), [&](const Slider* s) { return s != sliders[q] && s->HasFocus(); }))
+        return {};
+    if (!slid && !(step && q < 3)) {
+        for (int i = 0; i < 4; ++i)
+            if (now[i] != was[i])
+                return "coil: the " + std::string(names[i]) + " changed on \"" + action + "\", which moved nothing";
+        return {};
+    }
+    if (now[q] != (slid ? sliders[q]->Position() : was[q]))
+        return "coil: the " + std::string(names[q]) + " moved is " + std::to_string(now[q]) + ", its slider at " +
+               std::to_string(sliders[q]->Position());
+    int derived = q == 3 ? -1 : c.ModusRadio.ItemIndex() == 0 ? (q == 2 ? 0 : 2) : (q == 1 ? 0 : 1);
+    for (int i = 0; i < 4; ++i)
+        if (i != q && i != derived && now[i] != was[i])
+            return "coil: the " + std::string(names[i]) + " changed on \"" + action + "\" in mode " +
+                   std::to_string(c.ModusRadio.ItemIndex());
+    if (derived < 0)
+        return {};
+    const Slider& follower = *sliders[derived];
+    double tie = derived == 0 ? c.Lng * 100 / c.Abst : derived == 1 ? c.Lng * 100 / c.Anz : c.Anz * c.Abst / 100;
+    double clamped = std::clamp(tie, double(follower.Min()), double(follower.Max()));
+    bool own = derived == 0 ? std::fabs(now[0] - tie) <= 0.5 + 1e-9 : std::fabs(now[derived] - tie) <= 1e-12 * tie;
+    bool followed = follower.Position() != before.positions[derived] && now[derived] == follower.Position() &&
+                    std::fabs(follower.Position() - clamped) <= 0.5 + 1e-9;
+    if (own || followed)
+        return {};
+    return "coil: after \"" + action + "\" in mode " + std::to_string(c.ModusRadio.ItemIndex()) + " the " +
+           names[derived] + " is " + std::to_string(now[derived]) + ", the tie gives " + std::to_string(tie);
+}
 
 // One user action, as the person at the window would do it: only on the page shown, plus the
 // navigation bar, which is always there.
@@ -125,6 +234,8 @@ public:
         buildActions();
         coilPanels_ = CoilPanels(form_.coil);
         OnCoilRefreshed(form_.coil, [this] { coilBefore_ = coilShown(); });
+        form_.resonance.ClientPaint(); // the scale the marker is read against
+        moveBefore_ = {form_.coil.State(), positions(form_.coil)};
         varCapPanels_ = VarCapPanels(form_.varcap);
         resonancePanels_ = ResonancePanels(form_.resonance);
     }
@@ -138,6 +249,9 @@ public:
     const std::string& Deliver(const Action& action)
     {
         coilBefore_ = coilShown();
+        moveBefore_ = {form_.coil.State(), positions(form_.coil)};
+        lastAction_ = action.name;
+        target_ = {};
         std::size_t before = faults_.size();
         bool ok = form_.Deliver(action.run);
         lastFaulted_ = !ok;
@@ -176,9 +290,8 @@ private:
     void addPage(std::vector<Action>& pool, const Controls& controls);
     void addButtons(std::vector<Action>& pool, const Named<GroupButton>& buttons);
     void addSlider(std::vector<Action>& pool, const char* name, Slider& s);
-    template <class Expect>
-    std::string checkPage(const char* page, const Panels& panels, Expect expect, std::vector<double> state,
-                          PageMemo& memo, const std::function<std::string()>& more = {});
+    std::string checkPage(const Panels& panels, std::vector<std::string> extra, std::vector<double> state,
+                          PageMemo& memo, const std::function<std::string(const std::vector<std::string>&)>& reading);
     CoilShown coilShown() const
     {
         return {captionsOf(coilPanels_), form_.coil.ErrPanel1.Visible()};
@@ -196,6 +309,9 @@ private:
     bool coilStale_ = false; // after a fault, until a refresh of the coil page runs through
     CoilShown coilBefore_;   // at the action's start or its last refresh that ran through
     std::string violation_;
+    CoilMove moveBefore_;
+    std::string lastAction_;
+    std::pair<const Slider*, int> target_; // the slider the action moved, and where the user put it
     Panels coilPanels_, varCapPanels_, resonancePanels_;
     PageMemo coilMemo_, varCapMemo_, resonanceMemo_;
     long exponents_ = 0;
@@ -205,18 +321,22 @@ private:
 void Session::addSlider(std::vector<Action>& pool, const char* name, Slider& s)
 {
     std::string n = name;
-    // A drag may end beyond either end of the track; the thumb stops there.
-    pool.push_back({n + " drag", [this, &s] {
+    // Where the user puts the thumb: a drag may end beyond either end of the track, where it stops.
+    auto move = [this, &s](int v) {
+        target_ = {&s, std::clamp(v, s.Min(), s.Max())};
+        form_.user.MoveTo(s, v);
+    };
+    pool.push_back({n + " drag", [this, &s, move] {
                         int span = s.Max() - s.Min() + 10;
-                        form_.user.MoveTo(s, s.Min() - 5 + static_cast<int>(below(span + 1)));
+                        move(s.Min() - 5 + static_cast<int>(below(span + 1)));
                     }});
-    pool.push_back({n + " click on thumb", [this, &s] { form_.user.MoveTo(s, s.Position()); }});
-    pool.push_back({n + " Left", [this, &s] { form_.user.LineStep(s, -1); }});
-    pool.push_back({n + " Right", [this, &s] { form_.user.LineStep(s, +1); }});
-    pool.push_back({n + " PageDown", [this, &s] { form_.user.PageStep(s, -1); }});
-    pool.push_back({n + " PageUp", [this, &s] { form_.user.PageStep(s, +1); }});
-    pool.push_back({n + " Home", [this, &s] { form_.user.Home(s); }});
-    pool.push_back({n + " End", [this, &s] { form_.user.End(s); }});
+    pool.push_back({n + " click on thumb", [&s, move] { move(s.Position()); }});
+    pool.push_back({n + " Left", [&s, move] { move(s.Position() - 1); }});
+    pool.push_back({n + " Right", [&s, move] { move(s.Position() + 1); }});
+    pool.push_back({n + " PageDown", [&s, move] { move(s.Position() - s.PageSize()); }});
+    pool.push_back({n + " PageUp", [&s, move] { move(s.Position() + s.PageSize()); }});
+    pool.push_back({n + " Home", [&s, move] { move(s.Min()); }});
+    pool.push_back({n + " End", [&s, move] { move(s.Max()); }});
 }
 
 void Session::addPage(std::vector<Action>& pool, const Controls& controls)
@@ -226,7 +346,7 @@ void Session::addPage(std::vector<Action>& pool, const Controls& controls)
     addButtons(pool, controls.buttons);
     for (const auto& [name, group] : controls.choices)
         for (int i = 0; i < static_cast<int>(group->Items().size()); ++i)
-            pool.push_back({std::string(name) + " item " + std::to_string(i), [g = group, i] { g->UserClick(i); }});
+            pool.push_back({std::string(name) + " item " + std::to_string(i), [g = group, i] { g->Click(i); }});
 }
 
 void Session::addButtons(std::vector<Action>& pool, const Named<GroupButton>& buttons)
@@ -255,27 +375,31 @@ void Session::buildActions()
     addButtons(navigation_, NavigationButtons(form_));
 }
 
-// `more` checks what the panels' texts do not show (the coil warning).
-template <class Expect>
-std::string Session::checkPage(const char* page, const Panels& panels, Expect expect, std::vector<double> state,
-                               PageMemo& memo, const std::function<std::string()>& more)
+// Empty when the page's texts agree with its state: read back by `reading` the first time this
+// state shows these texts, and the same texts as before whenever a state comes back.
+std::string Session::checkPage(const Panels& panels, std::vector<std::string> extra, std::vector<double> state,
+                               PageMemo& memo, const std::function<std::string(const std::vector<std::string>&)>& reading)
 {
-    bool same = state == memo.state && memo.captions.size() == panels.size();
-    for (std::size_t i = 0; same && i < panels.size(); ++i)
-        same = panels[i].second->Caption() == memo.captions[i];
-    if (same)
-        return {};
+    std::vector<std::string> shown = captionsOf(panels);
+    shown.insert(shown.end(), extra.begin(), extra.end());
+    if (auto seen = memo.find(state); seen != memo.end()) {
+        if (seen->second == shown)
+            return {};
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != seen->second[i])
+                return std::string(i < panels.size() ? panels[i].first : "a text") + " shows \"" + shown[i] +
+                       "\" for a state it showed as \"" + seen->second[i] + "\"";
+    }
     for (const auto& [name, panel] : panels) {
         if (std::string e = TextFault(panel->Caption()); !e.empty())
             return std::string(name) + " " + e;
         exponents_ += panel->Caption().find('e') < panel->Caption().find("  ");
     }
-    if (std::string e = mismatch(page, panels, expect); !e.empty())
+    if (std::string e = reading(shown); !e.empty())
         return e;
-    if (std::string e = more ? more() : std::string(); !e.empty())
-        return e;
-    memo.state = std::move(state);
-    memo.captions = captionsOf(panels);
+    if (memo.size() > 200'000) // a memo, not a record: the million states would not fit
+        memo.clear();
+    memo.emplace(std::move(state), std::move(shown));
     return {};
 }
 
@@ -299,35 +423,40 @@ std::string Session::Check()
     if (v.CMin != v.cMinTrack.Position() || v.CMax != v.cMaxTrack.Position())
         return "minimum or maximum differs from its slider";
 
+    // A user's move that ran through leaves the slider where it was put: no handler moves it on.
+    if (!lastFaulted_ && target_.first && target_.first->Position() != target_.second)
+        return lastAction_ + " left its slider at " + std::to_string(target_.first->Position()) + ", not at " +
+               std::to_string(target_.second);
+    if (!lastFaulted_)
+        if (std::string e = checkCoupling(c, moveBefore_, lastAction_); !e.empty())
+            return e;
     // Only the coil's coupling can fault; the page then keeps what the faulting handler left until a
     // refresh runs to its end.
     if (lastFaulted_ || coilStale_)
         if (std::string e = CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), lastFaulted_, coilStale_); !e.empty())
             return e;
     if (!coilStale_)
-        if (std::string e = checkPage("spule", coilPanels_, [&c] { return PanelTexts(CoilTextsOf(c)); },
-                                      {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex()),
-                                       double(c.ErrPanel1.Visible())},
+        if (std::string e = checkPage(coilPanels_, {c.ErrPanel1.Visible() ? "warning" : ""},
+                                      {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex())},
                                       coilMemo_,
-                                      [&] { return CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), false, coilStale_); });
+                                      [&c](const std::vector<std::string>& shown) {
+                                          return CoilReading(c, shown, c.ErrPanel1.Visible());
+                                      });
             !e.empty())
             return e;
-    if (std::string e = checkPage("drehko", varCapPanels_, [&v] { return VarCapTextsOf(v); },
-                                  {v.CMin, v.CMax, v.CSer, v.CPar}, varCapMemo_);
+    if (std::string e = checkPage(varCapPanels_, {}, {v.CMin, v.CMax, v.CSer, v.CPar}, varCapMemo_,
+                                  [&v](const std::vector<std::string>& shown) { return VarCapReading(v, shown); });
         !e.empty())
         return e;
     double ranges = r.sk60.Down() * 1 + r.sk10.Down() * 2 + r.sk100.Down() * 4;
-    if (std::string e = checkPage("schwingkreis", resonancePanels_, [&r] { return ResonanceTextsOf(r); },
-                                  {r.SkC, r.SkL, ranges}, resonanceMemo_);
+    if (std::string e = checkPage(resonancePanels_, {}, {r.SkC, r.SkL, ranges}, resonanceMemo_,
+                                  [&r](const std::vector<std::string>& shown) { return ResonanceReading(r, shown); });
         !e.empty())
         return e;
 
-    if (r.SkF != ThomsonFrequency(r.SkL, r.SkC))
-        return "SkF is not the frequency of the state";
-    int x = FreqToX(r.SkF);
-    if (r.Scale.MarkerX != x)
-        return "MarkerX " + std::to_string(r.Scale.MarkerX) + ", frequency at " + std::to_string(x);
-    return lane_.CheckMarker(x);
+    if (std::string e = lane_.CheckOnScale(r.SkF, r.Scale.MarkerX); !e.empty())
+        return e;
+    return lane_.CheckMarker(r.Scale.MarkerX);
 }
 
 struct CoilSnapshot {
@@ -398,7 +527,7 @@ TEST(RandomSession, AMillionUserActionsKeepEveryPanelTrueToTheState)
         {"SpuleButton", [&] { session.Form().SpuleButton.Click(); }},
         {"AnzTrack Home", [&] { session.Form().user.Home(c.AnzTrack); }},
         {"AbstTrack Home", [&] { session.Form().user.Home(c.AbstTrack); }},
-        {"ModusRadio item 1", [&] { c.ModusRadio.UserClick(1); }},
+        {"ModusRadio item 1", [&] { c.ModusRadio.Click(1); }},
         {"AbstTrack End", [&] { session.Form().user.End(c.AbstTrack); }},
     };
     for (const Action& a : toZeroTurns) {

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Checks that every tracked C++ source is laid out as .clang-format says, without changing any:
+# clang-format --dry-run --Werror, which names each place it would change. The layout was aligned
+# with clang-format 14 (Debian 12's); other major versions lay out the same options differently
+# (Debian 13 has 19), so with another one it checks nothing and says so (exit 77, "skipped").
+# Usage: tools/format-check.sh   (CLANG_FORMAT=<program> to choose the program)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+wanted=14
+program=${CLANG_FORMAT:-}
+if [ -z "$program" ]; then
+    for candidate in clang-format-$wanted clang-format; do
+        if command -v "$candidate" >/dev/null; then
+            program=$candidate
+            break
+        fi
+    done
+fi
+if [ -z "$program" ]; then
+    echo "format-check: no clang-format; install clang-format-$wanted (tools/deps.sh clang-format-$wanted)" >&2
+    exit 77
+fi
+version=$("$program" --version 2>/dev/null | sed -n "s/.*clang-format version \([0-9]*\).*/\1/p" || true)
+if [ "$version" != "$wanted" ]; then
+    echo "format-check: skipped: $program is version ${version:-unknown}, the layout is checked with" \
+         "clang-format $wanted, whose output other versions do not reproduce" >&2
+    exit 77
+fi
+git ls-files -z '*.cpp' '*.h' | xargs -0 "$program" --style=file --dry-run --Werror
+echo "format-check: every tracked source as .clang-format says ($program $version)"

@@ -1,0 +1,16 @@
+#include "view/bind/RunningText.h"
+
+#include "common/UStandard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+QString RunningText(const QString& shown)
+{
+    return QString::fromStdString(SingleSpaced(shown.toStdString()));
+}
+
+void CopyText(const QString& shown)
+{
+    QGuiApplication::clipboard()->setText(RunningText(shown));
+}

@@ -1,0 +1,106 @@
+#include "view/widgets/WishDialog.h"
+
+#include "view/bind/Binding.h"
+#include "view/bind/WidgetFocus.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Enter grants the wish. It closes the dialog once the page shows the value; a text that is no
+// value, or a wish beyond reach (whose nearest value is then set), keeps it open with one line
+// saying so, and Escape closes it.
+class WishDialog : public QDialog {
+public:
+    WishDialog(Binding& b, Wish wish, QWidget* parent) : QDialog(parent), b_(b), wish_(wish)
+    {
+        const WishQuestion q = Question(b.form, wish);
+        setObjectName(QStringLiteral("WishDialog"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setModal(true);
+        setWindowTitle(text(q.title));
+        auto* layout = new QVBoxLayout(this);
+        auto* prompt = new QLabel(text(q.prompt), this);
+        prompt->setObjectName(QStringLiteral("WishPrompt"));
+        entry_ = new QLineEdit(text(q.start), this);
+        entry_->setObjectName(QStringLiteral("WishEntry"));
+        entry_->selectAll(); // typing replaces the shown value
+        prompt->setBuddy(entry_);
+        entry_->setAccessibleName(prompt->text());
+        line_ = new QLabel(this);
+        line_->setObjectName(QStringLiteral("WishLine"));
+        line_->hide(); // one line, shown when there is something to say
+        auto* buttons = new QDialogButtonBox(this);
+        QPushButton* set = buttons->addButton(QStringLiteral("Setzen"), QDialogButtonBox::AcceptRole);
+        set->setDefault(true);
+        buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(prompt);
+        layout->addWidget(entry_);
+        layout->addWidget(line_);
+        layout->addWidget(buttons);
+    }
+
+    void accept() override
+    {
+        const WishAnswer answer = Grant(b_.form, wish_, entry_->text().toStdString());
+        // After a user's move the slider holds the focus; it takes it when the window is active again.
+        if (answer.moved)
+            b_.focus.Give(MovedSlider(b_.form, wish_));
+        if (answer.done) {
+            QDialog::accept();
+            return;
+        }
+        line_->setText(text(answer.line));
+        line_->show();
+        adjustSize(); // as wide as the line
+        entry_->setAccessibleDescription(line_->text()); // read with the field that keeps the focus
+        entry_->selectAll();
+        entry_->setFocus();
+    }
+
+private:
+    Binding& b_;
+    Wish wish_;
+    QLineEdit* entry_;
+    QLabel* line_;
+};
+
+const char* actionName(Wish wish)
+{
+    switch (wish) {
+    case Wish::TurnsForInductance:
+        return "TurnsForInductance";
+    case Wish::CapacitanceForFrequency:
+        return "CapacitanceForFrequency";
+    case Wish::InductanceForFrequency:
+        break;
+    }
+    return "InductanceForFrequency";
+}
+
+} // namespace
+
+void OfferWish(Binding& b, QLabel* panel, Wish wish, const QKeySequence& key)
+{
+    auto* action = new QAction(text(Question(b.form, wish).title) + QStringLiteral(" …"), panel);
+    action->setObjectName(QString::fromLatin1(actionName(wish)));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut); // active while the panel, and so its page, is shown
+    // The panel's own actions join its context menu below "Kopieren" (see Widgets).
+    panel->addAction(action);
+    QObject::connect(action, &QAction::triggered, panel, [&b, panel, wish] {
+        auto* dialog = new WishDialog(b, wish, panel->window());
+        dialog->open();
+    });
+}

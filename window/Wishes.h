@@ -1,0 +1,36 @@
+#pragma once
+// Working backwards from what the user knows: a value typed into a small dialog sets the slider
+// that gives it, instead of the user hunting for it by trial. Each wish moves one slider as a user
+// would (after latching its range, on the resonance page), so the page stays live afterwards.
+
+#include "window/Form1.h"
+
+#include <string>
+#include <string_view>
+
+enum class Wish {
+    TurnsForInductance,      // coil page: AnzTrack for an inductance in uH
+    CapacitanceForFrequency, // resonance page: skCTrack in its ranges for a frequency
+    InductanceForFrequency,  // resonance page: skLTrack in its ranges for a frequency
+};
+
+// What the dialog shows: its title (also the menu entry without its "…"), the prompt above the
+// entry, and the entry's starting text, the value the page shows now in the user's number format.
+struct WishQuestion {
+    std::string title, prompt, start;
+};
+WishQuestion Question(const TForm1& form, Wish wish);
+
+// After the user's answer: `moved` when the slider was moved (as the user's move: it holds the
+// focus afterwards); `done` closes the dialog (set as wished, or a fault was reported); otherwise
+// `line` says in one line why it stays open: the text was no value (nothing changed), or the wish
+// lay beyond reach and the nearest reachable value is set.
+struct WishAnswer {
+    bool moved;
+    bool done;
+    std::string line;
+};
+WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed);
+
+// The slider the wish moves: it holds the focus afterwards, as after a user's move.
+Slider& MovedSlider(TForm1& form, Wish wish);
