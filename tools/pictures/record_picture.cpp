@@ -100,7 +100,10 @@ int record(const QString& source, const QString& output)
         }
         if (worst > MaxChannelDifference || differing > MaxDifferingShare * a.width() * a.height())
             return fail(QStringLiteral("%1 at %2 x: %3 pixels differ from the SVG renderer's, by up to %4")
-                            .arg(source).arg(scale).arg(differing).arg(worst));
+                            .arg(source)
+                            .arg(scale)
+                            .arg(differing)
+                            .arg(worst));
     }
     std::printf("%s: %d x %d, %lld bytes, largest difference %d at %.2f x\n", qPrintable(QFileInfo(source).fileName()),
                 size.width(), size.height(), static_cast<long long>(QFileInfo(output).size()), worst, worstScale);
@@ -124,7 +127,10 @@ int icon(const QString& source, const QString& output)
     }
     QByteArray ico;
     auto put16 = [&ico](int v) { ico.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
-    auto put32 = [&](qint64 v) { put16(int(v & 0xffff)); put16(int((v >> 16) & 0xffff)); };
+    auto put32 = [&](qint64 v) {
+        put16(int(v & 0xffff));
+        put16(int((v >> 16) & 0xffff));
+    };
     put16(0); // reserved
     put16(1); // an icon
     put16(int(images.size()));
@@ -132,9 +138,9 @@ int icon(const QString& source, const QString& output)
     for (qsizetype i = 0; i < images.size(); ++i) {
         const int size = sizes[i];
         ico.append(char(size == 256 ? 0 : size)).append(char(size == 256 ? 0 : size)); // 0 means 256
-        ico.append(char(0)).append(char(0)); // no palette
-        put16(1);  // colour planes
-        put16(32); // bits per pixel
+        ico.append(char(0)).append(char(0));                                           // no palette
+        put16(1);                                                                      // colour planes
+        put16(32);                                                                     // bits per pixel
         put32(images[i].size());
         put32(offset);
         offset += images[i].size();
@@ -157,6 +163,7 @@ int main(int argc, char* argv[])
         return record(args[0], args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("--icon"))
         return icon(args[1], args[2]);
-    std::fprintf(stderr, "usage: record_picture SOURCE.svg OUTPUT.qpic | record_picture --icon SOURCE.svg OUTPUT.ico\n");
+    std::fprintf(stderr,
+                 "usage: record_picture SOURCE.svg OUTPUT.qpic | record_picture --icon SOURCE.svg OUTPUT.ico\n");
     return EXIT_FAILURE;
 }

@@ -64,10 +64,7 @@ private:
 #endif
 };
 
-VectorPicture::VectorPicture(const QString& resource, QWidget* parent)
-    : QWidget(parent), resource_(resource)
-{
-}
+VectorPicture::VectorPicture(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {}
 
 VectorPicture::~VectorPicture() = default;
 
