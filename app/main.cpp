@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
 
 namespace {
@@ -26,10 +27,18 @@ void StartNoSessionBus()
 }
 
 } // namespace
+#endif
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_WIN
+    // The letters rendered by FreeType, as on Linux, for which the layout's boxes are measured:
+    // Windows' own renderer hints the shipped fonts wider at 11 px and would cut the longest texts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#else
     StartNoSessionBus();
+#endif
     QApplication app(argc, argv);
     AccessibilityBus::Guard();
     // The name of the installed menu entry: Wayland compositors find the window's icon through it.

@@ -6,7 +6,7 @@
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
-#include "view/widgets/SvgPicture.h"
+#include "view/widgets/VectorPicture.h"
 #include "view/access/TabOrder.h"
 #include "view/widgets/Widgets.h"
 
@@ -65,10 +65,10 @@ struct NavigationButton {
 };
 
 const NavigationButton navigationButtons[] = {
-    {"SpeedButton2", 8, ":/tirafon/nav-resonance.svg", "f", "Schwingkreis", &TForm1::SpeedButton2},
-    {"SpeedButton3", 60, ":/tirafon/nav-varcap.svg", "C", "Drehkondensator", &TForm1::SpeedButton3},
-    {"SpuleButton", 112, ":/tirafon/nav-coil.svg", "L", "Spule", &TForm1::SpuleButton},
-    {"FormelButton", 164, ":/tirafon/nav-formula.svg", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
+    {"SpeedButton2", 8, ":/tirafon/nav-resonance", "f", "Schwingkreis", &TForm1::SpeedButton2},
+    {"SpeedButton3", 60, ":/tirafon/nav-varcap", "C", "Drehkondensator", &TForm1::SpeedButton3},
+    {"SpuleButton", 112, ":/tirafon/nav-coil", "L", "Spule", &TForm1::SpuleButton},
+    {"FormelButton", 164, ":/tirafon/nav-formula", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
     {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
 
@@ -104,7 +104,7 @@ void MainWindow::buildFrame()
     auto* bannerRow = dock(nullptr, QBoxLayout::LeftToRight);
     bannerRow->addStretch();
     QFrame* logoPanel = fixedPanel("Panel9", Colours::Banner, 96, 0);
-    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo.svg"));
+    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo"));
     bannerRow->addWidget(logoPanel);
     bannerLayout->addLayout(bannerRow, 1);
     bannerLayout->addWidget(fixedPanel("Panel8", Colours::BannerRule, 0, 4));
@@ -158,7 +158,7 @@ QWidget* MainWindow::buildNavigation()
         MakeFlat(button, Colours::Body);
         button->setText(QString::fromUtf8(nav.caption));
         if (*nav.picture) {
-            button->setIcon(SvgIcon(QString::fromLatin1(nav.picture), {59, 41}));
+            button->setIcon(VectorIcon(QString::fromLatin1(nav.picture), {59, 41}));
             button->setIconSize({59, 41});
         } else {
             button->setFont(Font(Family::Arial, 13));

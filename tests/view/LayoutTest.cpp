@@ -6,7 +6,7 @@
 #include "calculators/Coil.h"
 #include "view/MainWindow.h"
 #include "view/widgets/Nomogram.h"
-#include "view/widgets/SvgPicture.h"
+#include "view/widgets/VectorPicture.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -23,10 +23,11 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,8 +86,8 @@ const QColor grey238{0xEE, 0xEE, 0xEE};
 const QColor grey221{0xDD, 0xDD, 0xDD};
 const QColor none;
 
-const char* const left = ":/tirafon/arrow-left.svg";
-const char* const right = ":/tirafon/arrow-right.svg";
+const char* const left = ":/tirafon/arrow-left";
+const char* const right = ":/tirafon/arrow-right";
 
 Expect label(int page, const char* name, const char* parent, QPoint at, const char* text, FontSpec font = sans11,
              QColor colour = none)
@@ -156,17 +157,17 @@ std::vector<Expect> frameRows()
     return {
         widget(-1, "Panel1", Kind::Panel, "Form1", {0, 0, 792, 49}, QColor(0x99, 0x00, 0x00)),
         widget(-1, "Panel9", Kind::Panel, "Panel1", {696, 0, 96, 45}, QColor(0x99, 0x00, 0x00)),
-        picture(-1, "Image1", "Panel9", {0, 4, 78, 40}, ":/tirafon/logo.svg"),
+        picture(-1, "Image1", "Panel9", {0, 4, 78, 40}, ":/tirafon/logo"),
         widget(-1, "Panel8", Kind::Panel, "Panel1", {0, 45, 792, 4}, QColor(0xD1, 0x6B, 0x2E)),
         widget(-1, "Panel2", Kind::Panel, "Form1", {0, 49, 792, 484}, QColor(0x66, 0x66, 0x66)),
         widget(-1, "Panel14", Kind::Panel, "Panel2", {0, 0, 792, 12}, face),
         {-1, "StatusBar1", Kind::Status, "Panel2", {0, 465, 792, 19}, face, none, {}, "", nullptr},
         widget(-1, "Panel3", Kind::Panel, "Panel2", {0, 12, 81, 453}, QColor(0x66, 0x66, 0x66)),
         widget(-1, "ScrollBox1", Kind::Widget, "Panel3", {0, 0, 81, 453}),
-        navigation("SpeedButton2", 8, ":/tirafon/nav-resonance.svg"),
-        navigation("SpeedButton3", 60, ":/tirafon/nav-varcap.svg"),
-        navigation("SpuleButton", 112, ":/tirafon/nav-coil.svg"),
-        navigation("FormelButton", 164, ":/tirafon/nav-formula.svg"),
+        navigation("SpeedButton2", 8, ":/tirafon/nav-resonance"),
+        navigation("SpeedButton3", 60, ":/tirafon/nav-varcap"),
+        navigation("SpuleButton", 112, ":/tirafon/nav-coil"),
+        navigation("FormelButton", 164, ":/tirafon/nav-formula"),
         navigation("InfoButton", 216, nullptr, "Info"),
         widget(-1, "Panel4", Kind::Panel, "Panel2", {81, 12, 711, 453}, QColor(0xCC, 0xCC, 0xCC)),
         widget(-1, "register", Kind::Widget, "Panel4", {0, 0, 711, 412}),
@@ -243,7 +244,7 @@ void varCapRows(std::vector<Expect>& rows)
     addPage(rows, p, "drehko");
     rows.push_back(label(p, "Label31", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold,
                          heading));
-    rows.push_back(picture(p, "Image5", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap.svg"));
+    rows.push_back(picture(p, "Image5", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap"));
     rows.push_back(panel(p, "Panel11", "drehko", {164, 48, 501, 137}, grey221, Kind::Lowered));
     rows.push_back(label(p, "Label32", "Panel11", {16, 12}, "Daten des Drehkondensators (ohne Zusatzbeschaltung)",
                          sans11Bold));
@@ -273,7 +274,7 @@ void startRows(std::vector<Expect>& rows)
 {
     const int p = 3;
     addPage(rows, p, "eingang");
-    rows.push_back(picture(p, "Image7", "eingang", {28, 24, 324, 364}, ":/tirafon/collage.svg"));
+    rows.push_back(picture(p, "Image7", "eingang", {28, 24, 324, 364}, ":/tirafon/collage"));
     rows.push_back(label(p, "Label46", "eingang", {368, 20}, "tirafon", verdana48Bold, QColor(0xE1, 0xE1, 0xE1)));
     rows.push_back(label(p, "Label47", "eingang", {372, 84}, "elektronik-rechner", sans24, QColor(0x80, 0x80, 0x80)));
 }
@@ -294,7 +295,7 @@ void formulaRows(std::vector<Expect>& rows)
     rows.push_back(panel(p, "Panel16", s, {448, 1649, 185, 41}, none));
 
     rows.push_back(label(p, "Label15", "Panel5", {24, 24}, "nach Lorbeck:", sans11Bold));
-    rows.push_back(picture(p, "Image2", "Panel5", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck.svg"));
+    rows.push_back(picture(p, "Image2", "Panel5", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"));
     rows.push_back(widget(p, "Image3", Kind::Widget, "Panel5", {21, 71, 320, 250}));
     struct Line {
         const char* parent;
@@ -324,9 +325,23 @@ void formulaRows(std::vector<Expect>& rows)
     for (const Line& line : lines)
         rows.push_back(label(p, line.name, line.parent, line.at, line.text));
     rows.push_back(label(p, "Label23", "Panel17", {28, 12}, "nach Dahmke:", sans11Bold));
-    rows.push_back(picture(p, "Image4", "Panel17", {24, 36, 197, 55}, ":/tirafon/formula-dahmke.svg"));
+    rows.push_back(picture(p, "Image4", "Panel17", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"));
     rows.push_back(label(p, "Label36", "Panel19", {20, 16}, "Thomsonsche Schwingungsformel", sans11Bold));
-    rows.push_back(picture(p, "Image6", "Panel19", {260, 16, 120, 50}, ":/tirafon/formula-thomson.svg"));
+    rows.push_back(picture(p, "Image6", "Panel19", {260, 16, 120, 50}, ":/tirafon/formula-thomson"));
+}
+
+// The address of the guide the build installs: on Windows beside the program, wherever that is.
+const char* guideAddress()
+{
+#ifdef TIRAFON_GUIDE_BESIDE_PROGRAM
+    static const QByteArray address =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/" TIRAFON_GUIDE_BESIDE_PROGRAM))
+            .toString()
+            .toUtf8();
+    return address.constData();
+#else
+    return TIRAFON_GUIDE_URL;
+#endif
 }
 
 void infoRows(std::vector<Expect>& rows)
@@ -338,7 +353,7 @@ void infoRows(std::vector<Expect>& rows)
                          "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
     rows.push_back(label(p, "Label41", "info", {36, 308},
                          "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:", arial13));
-    rows.push_back(label(p, "Label42", "info", {36, 332}, TIRAFON_GUIDE_URL, arial13Bold));
+    rows.push_back(label(p, "Label42", "info", {36, 332}, guideAddress(), arial13Bold));
 }
 
 const std::vector<Expect>& layout()
@@ -374,7 +389,7 @@ const char* className(Kind kind)
     case Kind::Latching:
         return "QAbstractButton";
     case Kind::Picture:
-        return "SvgPicture";
+        return "VectorPicture";
     case Kind::Radio:
         return "QGroupBox";
     }
@@ -412,9 +427,29 @@ QString shownText(QWidget* widget)
     return {};
 }
 
-QImage iconImage(const QIcon& icon, QSize size)
+// The picture `resource` played onto `ground` into `logical` units of an image of `device` pixels.
+QImage playedImage(const char* resource, QSize device, qreal ratio, QSizeF logical, const QColor& ground = Qt::transparent)
 {
-    return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    QPainter painter(&image);
+    DrawPicture(painter, QString::fromLatin1(resource), QRectF(QPointF(0, 0), logical));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Pixels whose colours differ by more than rounding between two images of the same size.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) +
+                             qAbs(qAlpha(p) - qAlpha(q)) > 24;
+        }
+    return differing;
 }
 
 // Pages in the order their navigation buttons show them; the start page is shown at launch.
@@ -473,6 +508,7 @@ private slots:
     void controls();
     void pictures_data();
     void pictures();
+    void iconsPerSize();
     void largerWindow();
     void formulasScrollToSpacer();
     void nomogramCurveIsCorrectionFactor();
@@ -568,14 +604,15 @@ void LayoutTest::controls()
         if (e.picture) {
             QSize size = e.kind == Kind::Step ? QSize(17, 17) : QSize(59, 41);
             QCOMPARE(b->iconSize(), size);
-            QCOMPARE(iconImage(b->icon(), size), iconImage(QIcon(QString::fromLatin1(e.picture)), size));
+            // the designed picture, filling the icon's device pixels
+            const QImage shown = b->icon().pixmap(size, b->devicePixelRatioF()).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(differingPixels(shown, playedImage(e.picture, shown.size(), 1, shown.size())), 0);
         }
         break;
     }
     case Kind::Picture: {
-        auto* picture = static_cast<SvgPicture*>(w);
-        QCOMPARE(picture->Resource(), QString::fromLatin1(e.picture));
-        QVERIFY(picture->IsValid());
+        // What it shows is checked against the picture in picturesAtDeviceResolution.
+        QVERIFY(!PictureSize(QString::fromLatin1(e.picture)).isEmpty());
         break;
     }
     case Kind::Radio:
@@ -619,7 +656,8 @@ void LayoutTest::textsFitTheirControls()
 }
 
 // The pictures are drawn from their vectors at the screen's resolution, not scaled from a smaller
-// image: what a picture shows is the vector drawn straight onto its ground at that resolution, and
+// image: what a picture shows is its designed picture drawn straight onto its ground at that
+// resolution (that a recording draws what its SVG source does is checked when it is made), and
 // every picture button's icon has a device pixel for every one of its own.
 void LayoutTest::picturesAtDeviceResolution()
 {
@@ -628,25 +666,19 @@ void LayoutTest::picturesAtDeviceResolution()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const char* name : navigationButtons) {
         QTest::mouseClick(window.findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
-        for (SvgPicture* picture : window.findChildren<SvgPicture*>()) {
+        for (VectorPicture* picture : window.findChildren<VectorPicture*>()) {
             if (!picture->isVisible())
                 continue;
-            const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
             const qreal ratio = shown.devicePixelRatio();
             QCOMPARE(ratio, window.devicePixelRatioF());
-            QImage drawn(shown.size(), QImage::Format_RGB32);
-            drawn.setDevicePixelRatio(ratio);
-            drawn.fill(picture->parentWidget()->palette().color(QPalette::Window));
-            QPainter painter(&drawn);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QSvgRenderer(picture->Resource()).render(&painter, QRectF(picture->rect()));
-            painter.end();
-            int differing = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x) {
-                    const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
-                    differing += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) > 24;
-                }
+            const auto row = std::find_if(layout().begin(), layout().end(), [picture](const Expect& e) {
+                return picture->objectName() == QLatin1String(e.name);
+            });
+            QVERIFY(row != layout().end() && row->picture);
+            const QImage drawn = playedImage(row->picture, shown.size(), ratio, picture->size(),
+                                             picture->parentWidget()->palette().color(QPalette::Window));
+            const int differing = differingPixels(shown, drawn);
             QVERIFY2(differing <= shown.width() * shown.height() / 100,
                      qPrintable(picture->objectName() + QStringLiteral(": %1 pixels differ").arg(differing)));
         }
@@ -672,14 +704,14 @@ void LayoutTest::pictures_data()
         const char* file;
         QSize size;
     } const pictures[] = {
-        {"logo.svg", {78, 40}},           {"nav-resonance.svg", {59, 41}},  {"nav-varcap.svg", {59, 41}},
-        {"nav-coil.svg", {59, 41}},       {"nav-formula.svg", {59, 41}},    {"arrow-left.svg", {17, 17}},
-        {"arrow-right.svg", {17, 17}},    {"circuit-varcap.svg", {131, 136}}, {"collage.svg", {324, 364}},
-        {"formula-lorbeck.svg", {175, 40}}, {"formula-dahmke.svg", {197, 55}}, {"formula-thomson.svg", {120, 50}},
+        {"logo", {78, 40}},           {"nav-resonance", {59, 41}},  {"nav-varcap", {59, 41}},
+        {"nav-coil", {59, 41}},       {"nav-formula", {59, 41}},    {"arrow-left", {17, 17}},
+        {"arrow-right", {17, 17}},    {"circuit-varcap", {131, 136}}, {"collage", {324, 364}},
+        {"formula-lorbeck", {175, 40}}, {"formula-dahmke", {197, 55}}, {"formula-thomson", {120, 50}},
     };
     for (const auto& p : pictures)
-        QTest::newRow(p.file) << QStringLiteral(":/tirafon/") + QString::fromLatin1(p.file) << p.size;
-    QTest::newRow("tirafon.svg (square)") << QStringLiteral(":/tirafon/tirafon.svg") << QSize(64, 64);
+        QTest::newRow(p.file) << QStringLiteral(":/tirafon/%1").arg(QLatin1String(p.file)) << p.size;
+    QTest::newRow("tirafon (square)") << QStringLiteral(":/tirafon/tirafon") << QSize(64, 64);
 }
 
 // Each picture is drawn for the place it is shown in, so nothing is stretched.
@@ -687,10 +719,20 @@ void LayoutTest::pictures()
 {
     QFETCH(QString, resource);
     QFETCH(QSize, size);
-    QSvgRenderer renderer(resource);
-    QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.defaultSize(), size);
-    QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), size));
+    QCOMPARE(PictureSize(resource), size);
+}
+
+// A picture's icon is shared by the buttons that show it at one size; another size is drawn anew.
+void LayoutTest::iconsPerSize()
+{
+    const QString arrow = QString::fromLatin1(left);
+    const qreal ratio = qApp->devicePixelRatio();
+    const QIcon small = VectorIcon(arrow, {17, 17});
+    const QIcon large = VectorIcon(arrow, {34, 34});
+    QCOMPARE(VectorIcon(arrow, {17, 17}).cacheKey(), small.cacheKey());
+    QVERIFY(large.cacheKey() != small.cacheKey());
+    QCOMPARE(small.availableSizes().value(0), (QSizeF(17, 17) * ratio).toSize());
+    QCOMPARE(large.availableSizes().value(0), (QSizeF(34, 34) * ratio).toSize());
 }
 
 void LayoutTest::largerWindow()

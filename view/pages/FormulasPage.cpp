@@ -72,7 +72,7 @@ void BuildFormulasPage(Binding&, QWidget* page)
     heading(content, "StaticText4", {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen");
 
     QFrame* lorbeck = formulaPanel(content, "Panel5", {16, 76, 621, 334}, {"Label15", {24, 24}, "nach Lorbeck:"},
-                                   {"Image2", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck.svg", "Formel nach Lorbeck",
+                                   {"Image2", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck", "Formel nach Lorbeck",
                                     "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch "
                                     "minus 9"});
     auto* nomogram = new Nomogram(lorbeck);
@@ -90,7 +90,7 @@ void BuildFormulasPage(Binding&, QWidget* page)
             {"Label22", 272, "entnommen."}});
 
     QFrame* dahmke = formulaPanel(content, "Panel17", {16, 428, 621, 159}, {"Label23", {28, 12}, "nach Dahmke:"},
-                                  {"Image4", {24, 36, 197, 55}, ":/tirafon/formula-dahmke.svg", "Formel nach Dahmke",
+                                  {"Image4", {24, 36, 197, 55}, ":/tirafon/formula-dahmke", "Formel nach Dahmke",
                                    "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 "
                                    "plus 0,45 mal d durch l minus 0,003 mal d Quadrat durch l Quadrat"});
     column(dahmke, 340,
@@ -106,7 +106,7 @@ void BuildFormulasPage(Binding&, QWidget* page)
     heading(content, "Label35", {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises");
     QFrame* thomson = formulaPanel(content, "Panel19", {16, 640, 621, 85},
                                    {"Label36", {20, 16}, "Thomsonsche Schwingungsformel"},
-                                   {"Image6", {260, 16, 120, 50}, ":/tirafon/formula-thomson.svg",
+                                   {"Image6", {260, 16, 120, 50}, ":/tirafon/formula-thomson",
                                     "Thomsonsche Schwingungsformel",
                                     "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C"});
     column(thomson, 408,

@@ -6,13 +6,15 @@
 
 #include "view/widgets/Widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QUrl>
 #include <QWidget>
 
 using namespace Widgets;
 
 // Both come from the build: the project's version, and the guide's address (by default the
-// installed docs/anleitung.md).
+// installed docs/anleitung.md; on Windows, its place beside the program).
 #ifndef TIRAFON_VERSION
 #error "TIRAFON_VERSION is set by the build"
 #endif
@@ -23,6 +25,21 @@ using namespace Widgets;
 #error "TIRAFON_LICENSE_FILE is set by the build"
 #endif
 
+namespace {
+
+QString guideAddress()
+{
+#ifdef TIRAFON_GUIDE_BESIDE_PROGRAM
+    // Installed beside the program, wherever the user put it.
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/" TIRAFON_GUIDE_BESIDE_PROGRAM))
+        .toString();
+#else
+    return QStringLiteral(TIRAFON_GUIDE_URL);
+#endif
+}
+
+} // namespace
+
 void BuildInfoPage(Binding&, QWidget* page)
 {
     MakeLabel(page, "Label12", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
@@ -32,7 +49,7 @@ void BuildInfoPage(Binding&, QWidget* page)
     MakeLabel(page, "Label41", {36, 308},
               QStringLiteral("Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"),
               Font(Family::Arial, 13));
-    QLabel* address = MakeLabel(page, "Label42", {36, 332}, QStringLiteral(TIRAFON_GUIDE_URL), Font(Family::Arial, 13, true));
+    QLabel* address = MakeLabel(page, "Label42", {36, 332}, guideAddress(), Font(Family::Arial, 13, true));
     // The address names where the guide is installed; the program itself opens no file, so the
     // line opens the guide compiled into it instead, as F1 does.
     MakeGuideLink(address, QStringLiteral("Öffnet die Kurzanleitung im Programm (F1)"));

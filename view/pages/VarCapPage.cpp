@@ -19,7 +19,7 @@ void BuildVarCapPage(Binding& b, QWidget* page)
 
     MakeLabel(page, "Label31", {172, 16}, QStringLiteral("Einstellbereich von Drehkondensatoren"),
               Font(Family::Arial, 16, true), Colours::Heading);
-    MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap.svg"), "Schaltbild",
+    MakePicture(page, "Image5", {16, 48, 131, 136}, QStringLiteral(":/tirafon/circuit-varcap"), "Schaltbild",
                 "Drehkondensator mit C1 in Reihe, C2 parallel zu beiden");
 
     // The capacitor's own minimum and maximum, without step buttons.

@@ -8,11 +8,13 @@
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/access/TabOrder.h"
-#include "view/widgets/SvgPicture.h"
+#include "view/widgets/VectorPicture.h"
 #include "view/widgets/ValueLabel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -118,8 +120,8 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
     widget->setObjectName(latin1(button.name));
     widget->setGeometry(at.x(), at.y(), 20, 20);
     widget->setAutoRaise(true);
-    widget->setIcon(SvgIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left.svg")
-                                                 : QStringLiteral(":/tirafon/arrow-right.svg"),
+    widget->setIcon(VectorIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left")
+                                                 : QStringLiteral(":/tirafon/arrow-right"),
                             {17, 17}));
     widget->setIconSize({17, 17});
     MakeFlat(widget, parent->palette().color(QPalette::Window));
@@ -128,10 +130,24 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
     return widget;
 }
 
+#ifdef TIRAFON_SHIPPED_FONTS
+// The faces that come with the program (where the system has none of them), registered once.
+bool addShippedFonts()
+{
+    QDirIterator fonts(QStringLiteral(":/tirafon/fonts"), QDir::Files, QDirIterator::Subdirectories);
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+    return true;
+}
+#endif
+
 } // namespace
 
 QFont Font(Family family, int pixelSize, bool bold)
 {
+#ifdef TIRAFON_SHIPPED_FONTS
+    [[maybe_unused]] static const bool added = addShippedFonts();
+#endif
     QFont font(family == Family::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -222,10 +238,10 @@ void MakeGuideLink(QLabel* label, const QString& tip)
     label->setAccessibleDescription(tip);
 }
 
-SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
-                        const char* spoken, const char* described)
+VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
+                           const char* spoken, const char* described)
 {
-    auto* picture = new SvgPicture(resource, parent);
+    auto* picture = new VectorPicture(resource, parent);
     picture->setObjectName(latin1(name));
     picture->setGeometry(rect);
     if (spoken)

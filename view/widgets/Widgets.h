@@ -24,7 +24,7 @@ class QSlider;
 class QToolButton;
 class QWidget;
 class Slider;
-class SvgPicture;
+class VectorPicture;
 class ValueLabel;
 class ValuePanel;
 struct Binding;
@@ -67,10 +67,10 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
 // opens the help window at its top. The tip, also the screen reader's description, says so. It is
 // underlined like a link and framed while it has the keyboard focus.
 void MakeGuideLink(QLabel* label, const QString& tip);
-// A picture from a vector resource (":/tirafon/….svg"), drawn into the given rectangle. One that
+// A picture from a vector resource (":/tirafon/<name>"), drawn into the given rectangle. One that
 // says something (a formula, a circuit) reads as a graphic called `spoken`, its content in words as
 // its description (both UTF-8); one without is the page's decoration.
-SvgPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
+VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
                         const char* spoken = nullptr, const char* described = nullptr);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar
 // scrolls as it is dragged. Framed while it has the keyboard focus.

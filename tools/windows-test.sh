@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The Windows build's tests under wine, on an X display and in a wine prefix of their own: the core
+# tests once, the Qt tests that mean something on Windows, and the installed program (silent
+# install, start, a screenshot of every page, silent uninstall). Run by tools/windows.sh --test.
+# Usage: tools/windows-test.sh BUILD STAGE SETUP.exe
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "$1") stage=$(realpath "$2") setup=$(realpath "$3")
+shots=$build/screenshots
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml=" # no .NET or browser engine asked for
+export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
+# The tests draw with the font engine the program chooses for itself on Windows (app/main.cpp).
+export QT_QPA_PLATFORM=windows:fontengine=freetype
+tools/locales.sh de_DE.UTF-8
+
+started=()
+cleanup() {
+    local pid
+    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+read -r -t 30 display <&3
+started+=($!)
+export DISPLAY=:$display
+rm -rf "$WINEPREFIX" "$shots"
+mkdir -p "$shots"
+wineboot -i >/dev/null 2>&1
+# Smoothed letters (ClearType), as Windows has them out of the box; wine's prefix starts without.
+wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
+wine reg add 'HKCU\Control Panel\Desktop' /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
+wineserver -w
+
+passed=0 failed=0
+result() { # NAME EXIT-CODE
+    if [ "$2" = 0 ]; then passed=$((passed + 1)); echo "  passed: $1"
+    else failed=$((failed + 1)); echo "  FAILED: $1 (exit code $2)"; fi
+}
+
+# The tests run beside the DLLs and plug-ins the program ships, as the program does, with Qt's
+# test library from the Qt for Windows; each has ten minutes (a fatal error would wait in a
+# message box for ever).
+bench=$build/testbed
+rm -rf "$bench"
+cp -r "$stage" "$bench"
+cp "$TIRAFON_WINDOWS_QT/bin/Qt6Test.dll" "$build"/*Test.exe "$build"/*_test.exe "$build/core_tests.exe" "$bench/"
+run() { (cd "$bench" && timeout 600 wine "$@"); }
+
+echo "== core tests under wine (once, all cases)"
+code=0
+run core_tests.exe --gtest_brief=1 >"$build/core_tests.log" 2>&1 || code=$?
+grep -E '^\[  (PASSED|FAILED)' "$build/core_tests.log" | sed 's/^/  /' || true
+result core_tests "$code"
+
+# The pages, the contrast of every text, the value panels, the help window and random sessions on
+# the window: what Windows changes (style, fonts, platform) shows there. Not here: tests of the
+# desktop (tooltips shown on hover, which wine's pointer does not reliably raise; the screen reader;
+# X sessions), and the layout's exact font metrics, which depend on Windows' font rendering.
+echo "== Qt tests under wine"
+# Left out of ResonancePageTest: the count of grey edge pixels in the band scale's figures, which
+# wine's font smoothing keeps below the test's threshold (the screenshot shows them smoothed).
+left_out=" ResonancePageTest:coloursAreExactAndTextIsAntialiased "
+for name in CoilPageTest VarCapPageTest ResonancePageTest ContrastTest ValueLabelTest HelpWindowTest \
+            random_window_session_test; do
+    functions=()
+    if [[ $left_out == *" $name:"* ]]; then
+        for function in $(run "$name.exe" -functions 2>/dev/null | tr -d '\r' | sed 's/()$//'); do
+            [[ $left_out == *" $name:$function "* ]] || functions+=("$function")
+        done
+    fi
+    code=0
+    # Qt Test writes its log only to a file under wine.
+    run "$name.exe" "${functions[@]}" -o "$(winepath -w "$build/$name.log" 2>/dev/null),txt" >/dev/null 2>&1 || code=$?
+    [ "$code" = 0 ] || { grep -E '^(FAIL|   Loc)' "$build/$name.log" | head -n 10 | sed 's/^/    /' || true; }
+    result "$name" "$code"
+done
+
+echo "== the installer: silent install, start, every page, silent uninstall"
+program_files=$WINEPREFIX/drive_c/"Program Files"
+code=0
+wine "$setup" /S || code=$?
+installed=$program_files/tirafon
+[ "$code" = 0 ] && [ -e "$installed/tirafon.exe" ] && [ -e "$installed/doc/anleitung.md" ] &&
+    [ -e "$installed/licenses/Qt-LGPL-3.0.txt" ] || { echo "  not installed (exit code $code)"; code=1; }
+result "install (/S)" "$code"
+
+# Every file of the prefix but the registry with its time, and every registry key.
+snapshot_files() { (cd "$WINEPREFIX" && find . -type f ! -name '*.reg' -printf '%p %T@\n' | sort); }
+# Every registry value with its key. A key without values is left out: wine creates a few empty
+# keys that exist on every Windows when a program first opens them to read; and so are the device
+# classes, where wine's display driver notes the date of its driver whenever a session starts.
+snapshot_keys() {
+    cat "$WINEPREFIX"/*.reg | awk '/^\[/ { key = $0; sub(/ [0-9]+$/, "", key); next } /^(#|$)/ { next } { print key " " $0 }' |
+        grep -v '^\[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\' | sort
+}
+wineserver -w
+before_files=$(snapshot_files) before_keys=$(snapshot_keys)
+
+# A fresh environment, as on a user's machine: no paths into the build.
+(env -u QT_QPA_PLATFORM wine "$installed/tirafon.exe" >"$build/tirafon.log" 2>&1 &)
+window=""
+for _ in $(seq 60); do
+    window=$(xdotool search --name '^  TIRAFON$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+    sleep 0.5
+done
+code=1
+if [ -n "$window" ]; then
+    sleep 2 # the first frame
+    geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                                            /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r x y w h <<<"$geometry"
+    echo "  client area $w x $h at $x,$y"
+    page=0
+    for name in start resonance varcap coil formulas info; do
+        if [ "$page" -gt 0 ]; then xdotool key --window "$window" "alt+$page" 2>/dev/null; sleep 1; fi
+        xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$x" -top "$y" -width "$w" -height "$h" |
+            pnmtopng >"$shots/$name.png" 2>/dev/null
+        page=$((page + 1))
+    done
+    # The banner's red across the top of the client area, apart from the logo at its right.
+    red=$(pngtopnm "$shots/start.png" | pnmcut -top 10 -height 1 | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+header = data.split(maxsplit=4)  # P6, width, height, maximum, pixels
+pixels = header[4]
+print(sum(pixels[i:i + 3] == bytes((0x99, 0, 0)) for i in range(0, len(pixels), 3)))')
+    echo "  banner red in $red of $w pixels of its 10th row"
+    [ "$w" = 792 ] && [ "$h" = 533 ] && [ "$red" -ge 650 ] && code=0
+fi
+result "installed program: 792 x 533, banner painted (screenshots in $shots)" "$code"
+wineserver -k 2>/dev/null || true # ends the program
+wineserver -w
+# The program writes nothing: neither a file in the prefix nor a registry key (wine keeps the
+# registry in the prefix's *.reg files), compared with what was there before it started.
+after_files=$(snapshot_files) after_keys=$(snapshot_keys)
+code=0
+written=$(diff <(echo "$before_files") <(echo "$after_files") | grep '^[<>]' || true)
+keys=$(diff <(echo "$before_keys") <(echo "$after_keys") | grep '^[<>]' || true)
+[ -z "$written$keys" ] || { echo "  written by the program:"; echo "$written$keys" | head -n 20 | sed 's/^/    /'; code=1; }
+result "the program wrote no file and no registry key" "$code"
+
+code=0
+wine "$installed/uninstall.exe" /S || code=$?
+wineserver -w
+for _ in $(seq 20); do [ -e "$installed" ] || break; sleep 0.5; done # the uninstaller runs from a copy
+left=$(find "$program_files" -mindepth 1 -maxdepth 1 -iname '*tirafon*' | head -n1)
+[ -z "$left" ] && [ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/tirafon.lnk" ] ||
+    { echo "  left behind: ${left:-the Start-menu entry}"; code=1; }
+result "uninstall (/S): nothing left in Program Files" "$code"
+
+echo "windows: $passed passed, $failed failed"
+[ "$failed" = 0 ]
