@@ -49,9 +49,10 @@ private:
     // `names`: the buttons to click, separated by commas; "1" for all five.
     static void visitPages(const QString& names)
     {
-        const QStringList buttons = names == QLatin1String("1")
-            ? QStringList{"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"}
-            : names.split(QLatin1Char(','));
+        const QStringList buttons =
+            names == QLatin1String("1")
+                ? QStringList{"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"}
+                : names.split(QLatin1Char(','));
         for (QWidget* window : QApplication::topLevelWidgets())
             for (const QString& name : buttons)
                 if (auto* button = window->findChild<QAbstractButton*>(name)) {

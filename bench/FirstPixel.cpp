@@ -28,7 +28,7 @@ long long pixelAt(xcb_connection_t* connection, xcb_window_t root, int x, int y)
     auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(x),
                                 static_cast<int16_t>(y), 1, 1, ~0u);
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(xcb_get_image_reply(connection, cookie, nullptr),
-                                                                        &std::free);
+                                                                       &std::free);
     if (!reply || xcb_get_image_data_length(reply.get()) < 4)
         return -1;
     const uint8_t* data = xcb_get_image_data(reply.get());

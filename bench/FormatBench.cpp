@@ -19,7 +19,14 @@ struct Shown {
 };
 
 constexpr std::array<Shown, 8> values = {{
-    {0.6909, 2}, {1.0, 2}, {493.5, 2}, {333.0 / 100, 2}, {11.0, 0}, {502.8, 0}, {6.4911, 2}, {0.1, 1},
+    {0.6909, 2},
+    {1.0, 2},
+    {493.5, 2},
+    {333.0 / 100, 2},
+    {11.0, 0},
+    {502.8, 0},
+    {6.4911, 2},
+    {0.1, 1},
 }};
 
 std::string viaToChars(double value, int digits)
@@ -36,8 +43,7 @@ std::string viaSnprintf(double value, int digits)
     return std::string(buf, static_cast<std::size_t>(n));
 }
 
-template <std::string (*Format)(double, int)>
-void formatEach(benchmark::State& state)
+template <std::string (*Format)(double, int)> void formatEach(benchmark::State& state)
 {
     std::size_t i = 0;
     for (auto _ : state) {
@@ -46,7 +52,10 @@ void formatEach(benchmark::State& state)
     }
 }
 
-std::string formatFixed(double value, int digits) { return FormatFixed(value, digits, ","); }
+std::string formatFixed(double value, int digits)
+{
+    return FormatFixed(value, digits, ",");
+}
 
 } // namespace
 

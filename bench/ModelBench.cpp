@@ -55,8 +55,7 @@ void skLTrack(benchmark::State& state)
     resonance.ClientPaint();
     // "1 mH" range: 200 -> 201 uH; ShowResonance writes the panels and redraws the marker.
     alternate(state, form, resonance.skLTrack, 200, 201, [&resonance]() -> std::string {
-        if (resonance.SkL != 201 || resonance.skLPanel.Caption().rfind("201", 0) != 0
-            || resonance.Scale.MarkerX == 0)
+        if (resonance.SkL != 201 || resonance.skLPanel.Caption().rfind("201", 0) != 0 || resonance.Scale.MarkerX == 0)
             return "skLTrack move did not reach ShowResonance";
         return {};
     });
@@ -85,8 +84,10 @@ void search(benchmark::State& state, Wish wish)
         if (wish == Wish::TurnsForInductance)
             benchmark::DoNotOptimize(TurnsForInductance(form.coil, 5.0));
         else
-            benchmark::DoNotOptimize(PositionForFrequency(
-                form.resonance, wish == Wish::CapacitanceForFrequency ? CapacitanceSlider : InductanceSlider, 1.5));
+            benchmark::DoNotOptimize(
+                PositionForFrequency(form.resonance,
+                                     wish == Wish::CapacitanceForFrequency ? CapacitanceSlider : InductanceSlider,
+                                     1.5));
     }
 }
 
@@ -100,6 +101,4 @@ BENCHMARK_CAPTURE(search, inductance, Wish::InductanceForFrequency)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(anzTrack)->Name("Model/AnzTrack move (coupling, ShowCoil)");
 BENCHMARK(skLTrack)->Name("Model/skLTrack move (ShowResonance, marker on image)");
-BENCHMARK(clientPaint)
-    ->Name("Model/ClientPaint (band scale and marker on image)")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(clientPaint)->Name("Model/ClientPaint (band scale and marker on image)")->Unit(benchmark::kMicrosecond);

@@ -57,7 +57,9 @@ const bool registered = [] {
         {"Pages/first show of the info page", "InfoButton", "info"},
     };
     for (const auto& p : pages)
-        benchmark::RegisterBenchmark(p.name, firstShow, p.button, p.page)->Unit(benchmark::kMillisecond)->Iterations(30);
+        benchmark::RegisterBenchmark(p.name, firstShow, p.button, p.page)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(30);
     return true;
 }();
 

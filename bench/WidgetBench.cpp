@@ -29,8 +29,8 @@ public:
 };
 
 struct Move {
-    const char* pageButton;                 // navigation button of the page
-    const char* slider;                     // the focused slider the key goes to
+    const char* pageButton;                     // navigation button of the page
+    const char* slider;                         // the focused slider the key goes to
     std::initializer_list<const char*> changed; // must repaint after one move
 };
 

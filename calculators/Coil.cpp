@@ -75,8 +75,8 @@ CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 std::string CoilCopyLine(const CoilTexts& shown, std::string_view method)
 {
     return "Spule: N = " + shown.AnzPanel + ", Abstand " + SingleSpaced(shown.AbstPanel) + ", Länge " +
-           SingleSpaced(shown.LngPanel) + ", Durchmesser " + SingleSpaced(shown.DiamPanel) + ", L = " +
-           SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")" +
+           SingleSpaced(shown.LngPanel) + ", Durchmesser " + SingleSpaced(shown.DiamPanel) +
+           ", L = " + SingleSpaced(shown.InduktPanel) + " (" + std::string(method) + ")" +
            (shown.InduktFigures.empty() ? "" : "; " + shown.InduktFigures);
 }
 
@@ -216,9 +216,12 @@ void CoilCalculator::Take(const CoilCalculator& page)
     DiamTrack.PlaceQuietly(page.DiamTrack.Position());
     ModusRadio.SetItemIndex(page.ModusRadio.ItemIndex());
     QuellenRadio.SetItemIndex(page.QuellenRadio.ItemIndex());
-    for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel}, {&AbstPanel, &page.AbstPanel},
-                            {&LngPanel, &page.LngPanel}, {&DiamPanel, &page.DiamPanel},
-                            {&InduktPanel, &page.InduktPanel}, {&ErrPanel1, &page.ErrPanel1}}) {
+    for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel},
+                            {&AbstPanel, &page.AbstPanel},
+                            {&LngPanel, &page.LngPanel},
+                            {&DiamPanel, &page.DiamPanel},
+                            {&InduktPanel, &page.InduktPanel},
+                            {&ErrPanel1, &page.ErrPanel1}}) {
         to->SetCaption(from->Caption(), from->Description());
         to->SetVisible(from->Visible());
     }
@@ -342,13 +345,48 @@ void CoilCalculator::DiamTrackChange()
 }
 
 // A step button always runs its coupling, also when the slider stands at its bound.
-void CoilCalculator::SpeedButton12Click() { AnzTrack.SetPosition(AnzTrack.Position() - 1); CoupleFromAnz(); }
-void CoilCalculator::SpeedButton13Click() { AnzTrack.SetPosition(AnzTrack.Position() + 1); CoupleFromAnz(); }
-void CoilCalculator::SpeedButton18Click() { AbstTrack.SetPosition(AbstTrack.Position() - 1); CoupleFromAbst(); }
-void CoilCalculator::SpeedButton19Click() { AbstTrack.SetPosition(AbstTrack.Position() + 1); CoupleFromAbst(); }
-void CoilCalculator::SpeedButton20Click() { LngTrack.SetPosition(LngTrack.Position() - 1); CoupleFromLng(); }
-void CoilCalculator::SpeedButton21Click() { LngTrack.SetPosition(LngTrack.Position() + 1); CoupleFromLng(); }
-void CoilCalculator::SpeedButton22Click() { DiamTrack.SetPosition(DiamTrack.Position() - 1); ShowCoil(); }
-void CoilCalculator::SpeedButton23Click() { DiamTrack.SetPosition(DiamTrack.Position() + 1); ShowCoil(); }
+void CoilCalculator::SpeedButton12Click()
+{
+    AnzTrack.SetPosition(AnzTrack.Position() - 1);
+    CoupleFromAnz();
+}
+void CoilCalculator::SpeedButton13Click()
+{
+    AnzTrack.SetPosition(AnzTrack.Position() + 1);
+    CoupleFromAnz();
+}
+void CoilCalculator::SpeedButton18Click()
+{
+    AbstTrack.SetPosition(AbstTrack.Position() - 1);
+    CoupleFromAbst();
+}
+void CoilCalculator::SpeedButton19Click()
+{
+    AbstTrack.SetPosition(AbstTrack.Position() + 1);
+    CoupleFromAbst();
+}
+void CoilCalculator::SpeedButton20Click()
+{
+    LngTrack.SetPosition(LngTrack.Position() - 1);
+    CoupleFromLng();
+}
+void CoilCalculator::SpeedButton21Click()
+{
+    LngTrack.SetPosition(LngTrack.Position() + 1);
+    CoupleFromLng();
+}
+void CoilCalculator::SpeedButton22Click()
+{
+    DiamTrack.SetPosition(DiamTrack.Position() - 1);
+    ShowCoil();
+}
+void CoilCalculator::SpeedButton23Click()
+{
+    DiamTrack.SetPosition(DiamTrack.Position() + 1);
+    ShowCoil();
+}
 
-void CoilCalculator::QuellenRadioClick() { ShowCoil(); }
+void CoilCalculator::QuellenRadioClick()
+{
+    ShowCoil();
+}

@@ -37,4 +37,7 @@ double CurrentSheetInductance(int n, double d, double l)
     return henry * 1e6;
 }
 
-double RelativeDeviation(double computed, double exact) { return computed / exact - 1; }
+double RelativeDeviation(double computed, double exact)
+{
+    return computed / exact - 1;
+}

@@ -26,7 +26,12 @@ ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view 
     const ResonanceState& s = circuit;
     double f = ThomsonFrequency(s.SkL, s.SkC);
     return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
-            FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH",
+            FormatFixed(s.SkL,
+                        s.sk10    ? 2
+                        : s.sk100 ? 1
+                                  : 0,
+                        separator) +
+                "  uH",
             FrequencyText(f, separator), f, ResonanceBuilderText(f, separator)};
 }
 
@@ -52,8 +57,13 @@ const Band* BandOf(double mhz)
 std::string ResonanceBuilderText(double mhz, std::string_view separator)
 {
     const double metres = Wavelength(mhz);
-    std::string text =
-        "Wellenlänge " + FormatFixed(metres, metres >= 100 ? 0 : metres >= 10 ? 1 : 2, separator) + " m, ";
+    std::string text = "Wellenlänge " +
+                       FormatFixed(metres,
+                                   metres >= 100  ? 0
+                                   : metres >= 10 ? 1
+                                                  : 2,
+                                   separator) +
+                       " m, ";
     const Band* band = BandOf(mhz);
     if (!band)
         return text + "zwischen den Bändern";
@@ -81,11 +91,13 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
     return std::nullopt;
 }
 
-const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack, &ResonanceCalculator::skCPanel,
+const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack,
+                                    &ResonanceCalculator::skCPanel,
                                     {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600}};
-const TunedSlider InductanceSlider{
-    &ResonanceCalculator::skLTrack, &ResonanceCalculator::skLPanel,
-    {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100, &ResonanceCalculator::sk1000}};
+const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack,
+                                   &ResonanceCalculator::skLPanel,
+                                   {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100,
+                                    &ResonanceCalculator::sk1000}};
 
 RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned, double wanted)
 {
@@ -213,17 +225,53 @@ void ResonanceCalculator::skLTrackChange()
 }
 
 // A range button keeps the slider where it is and re-reads the value under the new range.
-void ResonanceCalculator::sk60Click() { SkC = capacitance(); ShowResonance(); }
-void ResonanceCalculator::sk600Click() { SkC = capacitance(); ShowResonance(); }
-void ResonanceCalculator::sk10Click() { SkL = inductance(); ShowResonance(); }
-void ResonanceCalculator::sk100Click() { SkL = inductance(); ShowResonance(); }
-void ResonanceCalculator::sk1000Click() { SkL = inductance(); ShowResonance(); }
+void ResonanceCalculator::sk60Click()
+{
+    SkC = capacitance();
+    ShowResonance();
+}
+void ResonanceCalculator::sk600Click()
+{
+    SkC = capacitance();
+    ShowResonance();
+}
+void ResonanceCalculator::sk10Click()
+{
+    SkL = inductance();
+    ShowResonance();
+}
+void ResonanceCalculator::sk100Click()
+{
+    SkL = inductance();
+    ShowResonance();
+}
+void ResonanceCalculator::sk1000Click()
+{
+    SkL = inductance();
+    ShowResonance();
+}
 
 // Step buttons refresh even when the slider stands at its bound.
-void ResonanceCalculator::SpeedButton14Click() { skCTrack.SetPosition(skCTrack.Position() - 1); ShowResonance(); }
-void ResonanceCalculator::SpeedButton15Click() { skCTrack.SetPosition(skCTrack.Position() + 1); ShowResonance(); }
-void ResonanceCalculator::SpeedButton16Click() { skLTrack.SetPosition(skLTrack.Position() - 1); ShowResonance(); }
-void ResonanceCalculator::SpeedButton17Click() { skLTrack.SetPosition(skLTrack.Position() + 1); ShowResonance(); }
+void ResonanceCalculator::SpeedButton14Click()
+{
+    skCTrack.SetPosition(skCTrack.Position() - 1);
+    ShowResonance();
+}
+void ResonanceCalculator::SpeedButton15Click()
+{
+    skCTrack.SetPosition(skCTrack.Position() + 1);
+    ShowResonance();
+}
+void ResonanceCalculator::SpeedButton16Click()
+{
+    skLTrack.SetPosition(skLTrack.Position() - 1);
+    ShowResonance();
+}
+void ResonanceCalculator::SpeedButton17Click()
+{
+    skLTrack.SetPosition(skLTrack.Position() + 1);
+    ShowResonance();
+}
 
 void ResonanceCalculator::ClientPaint()
 {

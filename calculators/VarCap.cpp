@@ -153,16 +153,52 @@ double VarCapCalculator::parallel() const
 }
 
 // C1 and C2 refresh on every change, focused or not, so their step buttons need not.
-void VarCapCalculator::cSerTrackChange() { CSer = series(); ShowVarCap(); }
-void VarCapCalculator::cParTrackChange() { CPar = parallel(); ShowVarCap(); }
+void VarCapCalculator::cSerTrackChange()
+{
+    CSer = series();
+    ShowVarCap();
+}
+void VarCapCalculator::cParTrackChange()
+{
+    CPar = parallel();
+    ShowVarCap();
+}
 
 // A range button keeps the slider where it is and re-reads the value under the new range.
-void VarCapCalculator::ser1Click() { CSer = series(); ShowVarCap(); }
-void VarCapCalculator::ser2Click() { CSer = series(); ShowVarCap(); }
-void VarCapCalculator::par1Click() { CPar = parallel(); ShowVarCap(); }
-void VarCapCalculator::par2Click() { CPar = parallel(); ShowVarCap(); }
+void VarCapCalculator::ser1Click()
+{
+    CSer = series();
+    ShowVarCap();
+}
+void VarCapCalculator::ser2Click()
+{
+    CSer = series();
+    ShowVarCap();
+}
+void VarCapCalculator::par1Click()
+{
+    CPar = parallel();
+    ShowVarCap();
+}
+void VarCapCalculator::par2Click()
+{
+    CPar = parallel();
+    ShowVarCap();
+}
 
-void VarCapCalculator::SpeedButton6Click() { cSerTrack.SetPosition(cSerTrack.Position() - 1); }
-void VarCapCalculator::SpeedButton1Click() { cSerTrack.SetPosition(cSerTrack.Position() + 1); }
-void VarCapCalculator::SpeedButton7Click() { cParTrack.SetPosition(cParTrack.Position() - 1); }
-void VarCapCalculator::SpeedButton4Click() { cParTrack.SetPosition(cParTrack.Position() + 1); }
+void VarCapCalculator::SpeedButton6Click()
+{
+    cSerTrack.SetPosition(cSerTrack.Position() - 1);
+}
+void VarCapCalculator::SpeedButton1Click()
+{
+    cSerTrack.SetPosition(cSerTrack.Position() + 1);
+}
+void VarCapCalculator::SpeedButton7Click()
+{
+    cParTrack.SetPosition(cParTrack.Position() - 1);
+}
+void VarCapCalculator::SpeedButton4Click()
+{
+    cParTrack.SetPosition(cParTrack.Position() + 1);
+}

@@ -63,8 +63,8 @@ public:
 
     std::array<Slider*, 4> Sliders() { return {&cMinTrack, &cMaxTrack, &cSerTrack, &cParTrack}; }
 
-    void ApplyDefaults();  // at window creation
-    void LatchDefaults();  // at first showing
+    void ApplyDefaults(); // at window creation
+    void LatchDefaults(); // at first showing
 
     VarCapState State() const { return {CMin, CMax, CSer, CPar}; }
 

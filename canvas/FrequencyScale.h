@@ -36,7 +36,7 @@ inline constexpr int TickLabels = 4;                   // the tick labels' top
 inline constexpr int Ticks = 20;                       // ticks reach down to the strip's end
 inline constexpr int Lane = TickStripEnd, LaneEnd = 55;
 inline constexpr int Marker = 32, MarkerEnd = 53; // inside the lane, clear of both strips
-inline constexpr int BandStrip = LaneEnd;          // the lower strip, down to the bottom
+inline constexpr int BandStrip = LaneEnd;         // the lower strip, down to the bottom
 inline constexpr int Bars = BandStrip, BarsEnd = 68;
 inline constexpr int BandLabels = 70; // the band labels' top
 } // namespace ScaleRows

@@ -40,8 +40,8 @@ std::string FormatFixed(double value, int digits, std::string_view separator)
     // 18 significant digits of the magnitude: d.ddddddddddddddddde±x. Everything below works in
     // fixed char buffers: this runs several times on every slider move.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                             significantDigits - 1);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significantDigits - 1);
     // One spare place in front takes a carry out of the first digit.
     char digitStore[significantDigits + 1];
     char* mantissa = digitStore + 1;

@@ -41,8 +41,8 @@ constexpr Texts german{
 
 // Denser where the nomogram's kinks and the peaks between them lie; 0.6, 2, 5 and 8 are the
 // peaks of the nomogram method's deviation.
-constexpr std::array ratios{0.1, 0.2, 0.3, 0.5, 0.6, 0.8, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0,
-                            7.0, 8.0, 10.0, 12.0, 15.0, 18.0, 20.0};
+constexpr std::array ratios{0.1, 0.2, 0.3, 0.5, 0.6, 0.8,  1.0,  1.5,  2.0,  2.5, 3.0,
+                            4.0, 5.0, 6.0, 7.0, 8.0, 10.0, 12.0, 15.0, 18.0, 20.0};
 
 // Where the guide draws its lines: no warning, warning with the sloped K, warning with K = 0.2.
 struct Range {
@@ -88,8 +88,7 @@ void Print(const Texts& t)
     std::printf("\n%.*s\n|---|---:|---:|\n", static_cast<int>(t.worst.size()), t.worst.data());
     for (Range range : ranges)
         std::printf("| %s %s d/l ≤ %s | %s | %s |\n", Ratio(range.from, t).c_str(), range.withFrom ? "≤" : "<",
-                    Ratio(range.to, t).c_str(),
-                    Worst(NomogramMethod, range, t).c_str(),
+                    Ratio(range.to, t).c_str(), Worst(NomogramMethod, range, t).c_str(),
                     Worst(ClosedFormMethod, range, t).c_str());
 }
 

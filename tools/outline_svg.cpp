@@ -38,14 +38,8 @@ public:
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     // Unscaled letters: the base class lays the glyphs out as a path and fills it through drawPath.
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        QPaintEngine::drawTextItem(p, item);
-    }
-    void drawPath(const QPainterPath& path) override
-    {
-        outline.addPath(transform_.map(path));
-    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override { QPaintEngine::drawTextItem(p, item); }
+    void drawPath(const QPainterPath& path) override { outline.addPath(transform_.map(path)); }
 
     QPainterPath outline;
 
@@ -249,7 +243,8 @@ QString Outlined(const QString& source, const QString& sourceName)
     static const QRegularExpression declaration(QStringLiteral(R"(^<\?xml[^>]*\?>\n)"));
     const auto match = declaration.match(out);
     out.insert(match.hasMatch() ? match.capturedEnd() : 0,
-               QStringLiteral("<!-- Made by tools/outline-svg.sh from source/%1, the letters drawn as outlines: edit that one. -->\n")
+               QStringLiteral("<!-- Made by tools/outline-svg.sh from source/%1, the letters drawn as outlines: edit "
+                              "that one. -->\n")
                    .arg(sourceName));
     return out;
 }

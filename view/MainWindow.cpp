@@ -186,7 +186,8 @@ QWidget* MainWindow::buildNavigation()
 QWidget* MainWindow::buildNotes()
 {
     QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
-    QWidget* caption = MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
+    QWidget* caption =
+        MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
@@ -280,8 +281,8 @@ void MainWindow::reportFault(const QString& message)
 {
     releasePressedSliders(this);
     // Window-modal and not blocking: the event runs to its end, the program keeps running.
-    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(), message + QStringLiteral("."),
-                                QMessageBox::Ok, this);
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, windowTitle(), message + QStringLiteral("."), QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("FaultMessage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
@@ -292,7 +293,6 @@ void MainWindow::reportFault(const QString& message)
     // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
     // message boxes copy theirs.
     connect(new QShortcut(QKeySequence::HelpContents, box), &QShortcut::activated, this, &MainWindow::showGuide);
-    connect(new QShortcut(QKeySequence::Copy, box), &QShortcut::activated, box,
-            [box] { CopyText(box->text()); });
+    connect(new QShortcut(QKeySequence::Copy, box), &QShortcut::activated, box, [box] { CopyText(box->text()); });
     box->open();
 }

@@ -7,8 +7,8 @@
 //
 // The rooms of view/:
 //   pages/    the page table (page, builder, guide section) and one builder per page: one row per
-//             control makes the widget, binds it to its model member and names it for a screen reader. A page is built the first time it is
-//             shown, from the state the model already holds, so it shows what it would have shown
+//             control makes the widget, binds it to its model member and names it for a screen reader. A page is built
+//             the first time it is shown, from the state the model already holds, so it shows what it would have shown
 //             had it been built at start.
 //   bind/     the binder that carries a widget's user event to its model and the model's texts
 //             back; the model's focus port (which slider's widget has the keyboard focus); the

@@ -56,11 +56,26 @@ void TForm1::showPage(Page page, bool covered)
     Deckpanel.SetVisible(covered);
 }
 
-void TForm1::SpeedButton2Click() { showPage(schwingkreis, false); }
-void TForm1::SpeedButton3Click() { showPage(drehko, false); }
-void TForm1::SpuleButtonClick() { showPage(spule, false); }
-void TForm1::FormelButtonClick() { showPage(formeln, false); }
-void TForm1::EnterButtonClick() { showPage(info, true); }
+void TForm1::SpeedButton2Click()
+{
+    showPage(schwingkreis, false);
+}
+void TForm1::SpeedButton3Click()
+{
+    showPage(drehko, false);
+}
+void TForm1::SpuleButtonClick()
+{
+    showPage(spule, false);
+}
+void TForm1::FormelButtonClick()
+{
+    showPage(formeln, false);
+}
+void TForm1::EnterButtonClick()
+{
+    showPage(info, true);
+}
 
 void TForm1::MoveAsUser(Slider& slider, int position)
 {

@@ -19,7 +19,8 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     const std::string& separator = DecimalSeparator();
     std::optional<double> wanted = ReadInductance(typed, separator);
     if (!wanted)
-        return {false, false, "Bitte die Induktivität als positive Zahl in uH eingeben, z. B. 200 oder 0" + separator + "5."};
+        return {false, false,
+                "Bitte die Induktivität als positive Zahl in uH eingeben, z. B. 200 oder 0" + separator + "5."};
     CoilCalculator& c = form.coil;
     std::optional<TurnsWish> turns = TurnsForInductance(c, *wanted);
     if (!turns)
@@ -59,8 +60,8 @@ WishQuestion Question(const TForm1& form, Wish wish)
     const std::string frequency = SingleSpaced(form.resonance.skFPanel.Caption());
     switch (wish) {
     case Wish::TurnsForInductance:
-        return {"Windungszahl für Induktivität", "Gewünschte Induktivität in uH:",
-                FormatFixed(form.coil.Indukt, 2, DecimalSeparator())};
+        return {"Windungszahl für Induktivität",
+                "Gewünschte Induktivität in uH:", FormatFixed(form.coil.Indukt, 2, DecimalSeparator())};
     case Wish::CapacitanceForFrequency:
         return {"Kapazität für Frequenz", prompt, frequency};
     case Wish::InductanceForFrequency:

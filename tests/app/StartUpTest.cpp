@@ -153,12 +153,18 @@ void StartUpTest::decimalSeparatorOfTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("de_DE → comma") << "de_DE.UTF-8" << ",";
-    QTest::newRow("de_AT → comma") << "de_AT.UTF-8" << ",";
-    QTest::newRow("en_US → point") << "en_US.UTF-8" << ".";
-    QTest::newRow("fr_FR → comma") << "fr_FR.UTF-8" << ",";
-    QTest::newRow("C → point") << "C" << ".";
-    QTest::newRow("unknown name → point") << "xx_QQ.UTF-8" << ".";
+    QTest::newRow("de_DE → comma") << "de_DE.UTF-8"
+                                   << ",";
+    QTest::newRow("de_AT → comma") << "de_AT.UTF-8"
+                                   << ",";
+    QTest::newRow("en_US → point") << "en_US.UTF-8"
+                                   << ".";
+    QTest::newRow("fr_FR → comma") << "fr_FR.UTF-8"
+                                   << ",";
+    QTest::newRow("C → point") << "C"
+                               << ".";
+    QTest::newRow("unknown name → point") << "xx_QQ.UTF-8"
+                                          << ".";
 }
 
 void StartUpTest::decimalSeparatorOfTheLocale()
@@ -169,7 +175,8 @@ void StartUpTest::decimalSeparatorOfTheLocale()
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.out.contains(QStringLiteral("separator=%1\n").arg(separator)), qPrintable(run.out));
     // the pitch panel, 1.00 mm at start
-    QVERIFY2(run.out.contains(QStringLiteral("AbstPanel=1") + separator + QStringLiteral("00  mm\n")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("AbstPanel=1") + separator + QStringLiteral("00  mm\n")),
+             qPrintable(run.out));
 }
 
 // The program itself: it comes up and keeps running; nothing on the error stream but Qt's own notes.
@@ -218,8 +225,12 @@ void StartUpTest::sessionWritesNoFile()
     QVERIFY(root.isValid());
     QProcessEnvironment env = withLocale(QStringLiteral("de_DE.UTF-8"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    const char* folders[][2] = {{"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"},
-                                {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "runtime"},
+    const char* folders[][2] = {{"HOME", "home"},
+                                {"XDG_CONFIG_HOME", "config"},
+                                {"XDG_CACHE_HOME", "cache"},
+                                {"XDG_DATA_HOME", "data"},
+                                {"XDG_STATE_HOME", "state"},
+                                {"XDG_RUNTIME_DIR", "runtime"},
                                 {"TMPDIR", "tmp"}};
     for (const auto& [variable, folder] : folders) {
         QString path = root.filePath(QString::fromLatin1(folder));
@@ -230,7 +241,8 @@ void StartUpTest::sessionWritesNoFile()
             wrapper << QStringLiteral("env") << QStringLiteral("TMPDIR=") + path;
     }
     // the runtime folder must be the user's alone, or Qt complains and makes its own
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!runtimeFolder) {
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         QVERIFY(QDir(root.filePath(QStringLiteral("runtime"))).removeRecursively());
@@ -307,8 +319,10 @@ void StartUpTest::noSessionBusStartsNone()
     QCOMPARE(run.exitCode(), 0);
     const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
     QVERIFY2(!out.contains(QStringLiteral("left: ")), qPrintable(out));
-    QVERIFY2(contentsOf(home).isEmpty(), qPrintable(QStringLiteral("written below HOME: ") + contentsOf(home).join(QStringLiteral(", "))));
-    QVERIFY2(contentsOf(runtime).isEmpty(), qPrintable(QStringLiteral("written: ") + contentsOf(runtime).join(QStringLiteral(", "))));
+    QVERIFY2(contentsOf(home).isEmpty(),
+             qPrintable(QStringLiteral("written below HOME: ") + contentsOf(home).join(QStringLiteral(", "))));
+    QVERIFY2(contentsOf(runtime).isEmpty(),
+             qPrintable(QStringLiteral("written: ") + contentsOf(runtime).join(QStringLiteral(", "))));
 }
 
 int main(int argc, char* argv[])

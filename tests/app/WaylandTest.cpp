@@ -61,8 +61,9 @@ QList<QSize> programBuffers(const QString& log)
     QList<QSize> sizes;
     if (!titled.hasMatch())
         return sizes;
-    QRegularExpression buffer(request.arg(titled.captured(1)) +
-                              QStringLiteral(R"(wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)"));
+    QRegularExpression buffer(
+        request.arg(titled.captured(1)) +
+        QStringLiteral(R"(wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@\d+, \d+, (\d+), (\d+),)"));
     for (auto it = buffer.globalMatch(log); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         sizes << QSize(m.captured(1).toInt(), m.captured(2).toInt());
@@ -203,12 +204,15 @@ void WaylandTest::windowAtItsSizeAndPainted()
         },
         30000);
     QVERIFY2(shown, qPrintable(QStringLiteral("banner seen: %1,%2 %3x%4")
-                                   .arg(banner.x()).arg(banner.y()).arg(banner.width()).arg(banner.height())));
+                                   .arg(banner.x())
+                                   .arg(banner.y())
+                                   .arg(banner.width())
+                                   .arg(banner.height())));
     const QPoint origin = banner.topLeft();
     const auto at = [&](int x, int y) { return QColor(shot.pixel(origin + QPoint(x, y))).name(); };
     QCOMPARE(banner.height(), 45);
-    QCOMPARE(at(10, 46), QStringLiteral("#d16b2e")); // the rule under the banner
-    QCOMPARE(at(4, 300), QStringLiteral("#666666")); // the navigation bar, beside its buttons
+    QCOMPARE(at(10, 46), QStringLiteral("#d16b2e"));   // the rule under the banner
+    QCOMPARE(at(4, 300), QStringLiteral("#666666"));   // the navigation bar, beside its buttons
     QCOMPARE(at(700, 300), QStringLiteral("#cccccc")); // the content area
     QCOMPARE(at(400, 532), QStringLiteral("#f0f0f0")); // the status bar's last row
     // just outside the client area: the compositor's desktop, not the window
@@ -245,7 +249,10 @@ void WaylandTest::faultMessageDecoratedLikeTheWindow()
                  },
                  30000),
              qPrintable(QStringLiteral("window margins %1x%2, message %3x%4, buffers made: %5")
-                            .arg(margins.width()).arg(margins.height()).arg(message.width()).arg(message.height())
+                            .arg(margins.width())
+                            .arg(margins.height())
+                            .arg(message.width())
+                            .arg(message.height())
                             .arg([&] {
                                 QStringList made;
                                 for (const QSize& size : programBuffers(readAll(log_)))

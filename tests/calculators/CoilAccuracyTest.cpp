@@ -18,10 +18,9 @@ TEST(NagaokaCoefficient, MatchesPublishedCoefficients)
         const char* name;
         double ratio, published; // four decimals, so 5e-5 is the rounding of the table itself
     };
-    for (const Row& row : {Row{"square coil, d/l = 1 → 0.6884", 1, 0.6884},
-                           Row{"d/l = 2 → 0.5255", 2, 0.5255},
-                           Row{"short coil, d/l = 5 → 0.3198", 5, 0.3198},
-                           Row{"flat coil, d/l = 10 → 0.2033", 10, 0.2033}}) {
+    for (const Row& row :
+         {Row{"square coil, d/l = 1 → 0.6884", 1, 0.6884}, Row{"d/l = 2 → 0.5255", 2, 0.5255},
+          Row{"short coil, d/l = 5 → 0.3198", 5, 0.3198}, Row{"flat coil, d/l = 10 → 0.2033", 10, 0.2033}}) {
         SCOPED_TRACE(row.name);
         EXPECT_NEAR(NagaokaCoefficient(row.ratio), row.published, 5e-5);
     }
@@ -35,12 +34,10 @@ TEST(NagaokaCoefficient, MatchesAHighPrecisionEvaluation)
         const char* name;
         double ratio, exact;
     };
-    for (const Row& row : {Row{"long coil, d/l = 1e-5", 1e-5, 0.99999575588068422},
-                           Row{"d/l = 0.01", 0.01, 0.99576836802797101},
-                           Row{"d/l = 0.5", 0.5, 0.81813575193470316},
-                           Row{"d/l = 30", 30, 0.090998245959688851},
-                           Row{"d/l = 1000", 1000, 0.0049618467876171734},
-                           Row{"flat coil, d/l = 1e5", 1e5, 7.8935885033257313e-5}}) {
+    for (const Row& row :
+         {Row{"long coil, d/l = 1e-5", 1e-5, 0.99999575588068422}, Row{"d/l = 0.01", 0.01, 0.99576836802797101},
+          Row{"d/l = 0.5", 0.5, 0.81813575193470316}, Row{"d/l = 30", 30, 0.090998245959688851},
+          Row{"d/l = 1000", 1000, 0.0049618467876171734}, Row{"flat coil, d/l = 1e5", 1e5, 7.8935885033257313e-5}}) {
         SCOPED_TRACE(row.name);
         EXPECT_NEAR(NagaokaCoefficient(row.ratio) / row.exact, 1, 1e-10);
     }

@@ -21,7 +21,10 @@ struct Escalation {
     std::vector<std::function<void(TestForm&)>> round; // repeated
 };
 
-void PrintTo(const Escalation& e, std::ostream* os) { *os << e.name; }
+void PrintTo(const Escalation& e, std::ostream* os)
+{
+    *os << e.name;
+}
 
 class CoilOverflow : public testing::TestWithParam<Escalation> {
 protected:
@@ -79,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Fixed length at 2 turns makes the pitch 50 x the length, fixed pitch at 200 turns the
         // length 2 x the pitch: the length grows 100-fold a round, past every int (each of those
         // rounds is a reported fault, since the slider cannot take the value) up to double's end.
-        Escalation{"GrowingLength", [](TestForm& f) { f.user.End(f.coil.AbstTrack); },
+        Escalation{"GrowingLength",
+                   [](TestForm& f) { f.user.End(f.coil.AbstTrack); },
                    {[](TestForm& f) { f.coil.ModusRadio.Click(1); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); },
                     [](TestForm& f) { f.coil.ModusRadio.Click(0); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); }}},
         // The same swaps the other way round shrink length and pitch 100-fold a round without any
@@ -90,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                        f.user.Home(f.coil.AbstTrack);
                    },
                    {[](TestForm& f) { f.coil.ModusRadio.Click(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
-                    [](TestForm& f) { f.coil.ModusRadio.Click(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
+                    [](TestForm& f) { f.coil.ModusRadio.Click(0); },
+                    [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
     RowName());
 
 // Fourteen plain actions, no fault: 106 667 200 turns on 200 mm, whose inductance needs 13 integer
@@ -100,13 +105,13 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
 {
     CoilCalculator& c = form.coil;
     auto user = [&](const std::function<void()>& action) { ASSERT_TRUE(form.Deliver(action)); };
-    user([&] { form.user.Home(c.AnzTrack); });      // 2 turns pull the length to its bound 5
-    user([&] { form.user.Home(c.AbstTrack); });     // pitch 0.30: length 0.6 while its slider rests at 5
+    user([&] { form.user.Home(c.AnzTrack); });  // 2 turns pull the length to its bound 5
+    user([&] { form.user.Home(c.AbstTrack); }); // pitch 0.30: length 0.6 while its slider rests at 5
     user([&] { c.ModusRadio.Click(1); });
-    user([&] { form.user.End(c.AnzTrack); });       // pitch 0.6 x 100 / 200 = 0.3 hundredths
+    user([&] { form.user.End(c.AnzTrack); }); // pitch 0.6 x 100 / 200 = 0.3 hundredths
     for (int i = 0; i < 3; ++i) {
         user([&] { c.ModusRadio.Click(0); });
-        user([&] { form.user.End(c.LngTrack); });  // turns = 200 x 100 / pitch
+        user([&] { form.user.End(c.LngTrack); }); // turns = 200 x 100 / pitch
         if (i == 2)
             break;
         user([&] { c.ModusRadio.Click(1); });

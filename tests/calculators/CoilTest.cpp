@@ -19,10 +19,9 @@ struct KCase {
 TEST(CorrectionFactor, FollowsTheNomogramTableAndTheLineBeyond)
 {
     const KCase cases[] = {
-        {10, 10, 0.7},  {20, 10, 0.5},   {25, 10, 0.455}, {30, 10, 0.41},  {40, 10, 0.35},
-        {50, 10, 0.3},  {5, 10, 0.85},   {1, 1000, 0.9997}, {50.1, 10, 0.2998}, {75, 10, 0.25},
-        {100, 10, 0.2}, {100, 5, 0.2},   {0, 10, 0},      {10, 0, 0},      {-1, 10, 0},
-        {10, -1, 0},
+        {10, 10, 0.7}, {20, 10, 0.5},     {25, 10, 0.455},    {30, 10, 0.41}, {40, 10, 0.35}, {50, 10, 0.3},
+        {5, 10, 0.85}, {1, 1000, 0.9997}, {50.1, 10, 0.2998}, {75, 10, 0.25}, {100, 10, 0.2}, {100, 5, 0.2},
+        {0, 10, 0},    {10, 0, 0},        {-1, 10, 0},        {10, -1, 0},
     };
     for (const KCase& c : cases)
         EXPECT_NEAR(CorrectionFactor(c.d, c.l), c.k, 1e-12) << "d = " << c.d << ", l = " << c.l;
@@ -40,29 +39,66 @@ struct DisplayRow {
 TEST(CoilDisplay, TextsWarningAndFaultForAState)
 {
     const DisplayRow rows[] = {
-        {"defaults, method 0 → 0,69  uH", {10, 100, 10, 10, NomogramMethod}, ",",
-         {"10", "1,00  mm", "10  mm", "10  mm", "0,69  uH"}, false, ""},
-        {"defaults, method 1 → 0,68  uH", {10, 100, 10, 10, ClosedFormMethod}, ",",
-         {"10", "1,00  mm", "10  mm", "10  mm", "0,68  uH"}, false, ""},
-        {"defaults, English separator → 0.69  uH", {10, 100, 10, 10, NomogramMethod}, ".",
-         {"10", "1.00  mm", "10  mm", "10  mm", "0.69  uH"}, false, ""},
-        {"d/l exactly 5 → no warning", {10, 100, 10, 50, NomogramMethod}, ",",
-         {"10", "1,00  mm", "10  mm", "50  mm", "7,40  uH"}, false, ""},
-        {"d/l 5.01 → warning", {10, 100, 9.98, 50, NomogramMethod}, ",",
-         {"10", "1,00  mm", "10  mm", "50  mm", "7,41  uH"}, true, ""},
-        {"length 0, method 0 → d/l faults before the warning is known", {0, 100, 0, 10, NomogramMethod}, ",",
-         {"0", "1,00  mm", "0  mm", "10  mm", ""}, std::nullopt, "Division durch Null"},
-        {"length 0, method 1 → warning hidden, then the fault", {0, 100, 0, 10, ClosedFormMethod}, ",",
-         {"0", "1,00  mm", "0  mm", "10  mm", ""}, false, "Division durch Null"},
-        {"length 1e-306, method 0 → warning, then overflow", {10, 100, 1e-306, 100, NomogramMethod}, ",",
-         {"10", "1,00  mm", "0  mm", "100  mm", ""}, true, "Gleitkommaüberlauf"},
-        {"length 1e-306, method 1 → overflow", {10, 100, 1e-306, 100, ClosedFormMethod}, ",",
-         {"10", "1,00  mm", "0  mm", "100  mm", ""}, false, "Gleitkommaüberlauf"},
+        {"defaults, method 0 → 0,69  uH",
+         {10, 100, 10, 10, NomogramMethod},
+         ",",
+         {"10", "1,00  mm", "10  mm", "10  mm", "0,69  uH"},
+         false,
+         ""},
+        {"defaults, method 1 → 0,68  uH",
+         {10, 100, 10, 10, ClosedFormMethod},
+         ",",
+         {"10", "1,00  mm", "10  mm", "10  mm", "0,68  uH"},
+         false,
+         ""},
+        {"defaults, English separator → 0.69  uH",
+         {10, 100, 10, 10, NomogramMethod},
+         ".",
+         {"10", "1.00  mm", "10  mm", "10  mm", "0.69  uH"},
+         false,
+         ""},
+        {"d/l exactly 5 → no warning",
+         {10, 100, 10, 50, NomogramMethod},
+         ",",
+         {"10", "1,00  mm", "10  mm", "50  mm", "7,40  uH"},
+         false,
+         ""},
+        {"d/l 5.01 → warning",
+         {10, 100, 9.98, 50, NomogramMethod},
+         ",",
+         {"10", "1,00  mm", "10  mm", "50  mm", "7,41  uH"},
+         true,
+         ""},
+        {"length 0, method 0 → d/l faults before the warning is known",
+         {0, 100, 0, 10, NomogramMethod},
+         ",",
+         {"0", "1,00  mm", "0  mm", "10  mm", ""},
+         std::nullopt,
+         "Division durch Null"},
+        {"length 0, method 1 → warning hidden, then the fault",
+         {0, 100, 0, 10, ClosedFormMethod},
+         ",",
+         {"0", "1,00  mm", "0  mm", "10  mm", ""},
+         false,
+         "Division durch Null"},
+        {"length 1e-306, method 0 → warning, then overflow",
+         {10, 100, 1e-306, 100, NomogramMethod},
+         ",",
+         {"10", "1,00  mm", "0  mm", "100  mm", ""},
+         true,
+         "Gleitkommaüberlauf"},
+        {"length 1e-306, method 1 → overflow",
+         {10, 100, 1e-306, 100, ClosedFormMethod},
+         ",",
+         {"10", "1,00  mm", "0  mm", "100  mm", ""},
+         false,
+         "Gleitkommaüberlauf"},
     };
     for (const DisplayRow& row : rows) {
         SCOPED_TRACE(row.name);
         CoilTexts t = CoilDisplay(row.coil, row.separator);
-        EXPECT_EQ((std::vector<std::string>{t.AnzPanel, t.AbstPanel, t.LngPanel, t.DiamPanel, t.InduktPanel}), row.panels);
+        EXPECT_EQ((std::vector<std::string>{t.AnzPanel, t.AbstPanel, t.LngPanel, t.DiamPanel, t.InduktPanel}),
+                  row.panels);
         EXPECT_EQ(t.result.warning, row.warning);
         EXPECT_EQ(t.result.fault, row.fault);
         EXPECT_EQ(t.result.Indukt.has_value(), *row.fault == '\0');
@@ -79,11 +115,16 @@ TEST(CoilCopyLine, OneGermanLineWithSingleSpacedUnits)
         const char* line;
     };
     for (const Row& row : {
-             Row{"defaults, German separator", {10, 100, 10, 10, NomogramMethod}, ",", "Ewald Lorbeck: Das Spulenbuch",
+             Row{"defaults, German separator",
+                 {10, 100, 10, 10, NomogramMethod},
+                 ",",
+                 "Ewald Lorbeck: Das Spulenbuch",
                  "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das "
                  "Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz "
                  "281,25 MHz"},
-             Row{"method 1, English separator", {50, 20, 10, 100, ClosedFormMethod}, ".",
+             Row{"method 1, English separator",
+                 {50, 20, 10, 100, ClosedFormMethod},
+                 ".",
                  "Bernd Dahmke: Große Elektronik-Formelsammlung",
                  // 50 turns of 314.16 mm; H(0.1) = 0.94507 on 10 cm; 159 / sqrt(474.519 x 9.4507)
                  "Spule: N = 50, Abstand 0.20 mm, Länge 10 mm, Durchmesser 100 mm, L = 474.52 uH (Bernd Dahmke: Große "
@@ -151,9 +192,10 @@ TEST_F(Coil, DefaultsByBothMethods)
     EXPECT_NEAR(c.Indukt, 0.68210090, 1e-8);
     EXPECT_EQ(c.InduktPanel.Caption(), "0,68  uH");
     // 0.68210 uH with 0.4626 pF: 159 / sqrt(0.31554) = 283.05 MHz
-    EXPECT_EQ(c.CopyLine(), "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,68 uH (Bernd Dahmke: "
-                            "Große Elektronik-Formelsammlung); Drahtlänge 0,31 m; geschätzt nach Medhurst: "
-                            "Eigenkapazität 0,46 pF, Eigenresonanz 283,05 MHz");
+    EXPECT_EQ(c.CopyLine(),
+              "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,68 uH (Bernd Dahmke: "
+              "Große Elektronik-Formelsammlung); Drahtlänge 0,31 m; geschätzt nach Medhurst: "
+              "Eigenkapazität 0,46 pF, Eigenresonanz 283,05 MHz");
 }
 
 TEST_F(Coil, WideShortCoilByBothMethods)
@@ -257,7 +299,7 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     user([&] { form.user.Home(c.AnzTrack); });  // N = 2, length 2 (slider stays at 5)
     user([&] { form.user.Home(c.AbstTrack); }); // length 0.6
     user([&] { fixedLength(); });
-    user([&] { form.user.End(c.AbstTrack); });  // N = Round(0.12) = 0, the turns slider rests at 2
+    user([&] { form.user.End(c.AbstTrack); }); // N = Round(0.12) = 0, the turns slider rests at 2
     ASSERT_EQ(c.Anz, 0);
     EXPECT_EQ(c.AnzPanel.Caption(), "0");
     EXPECT_TRUE(faults.empty());

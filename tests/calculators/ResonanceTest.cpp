@@ -21,11 +21,17 @@ TEST(ResonanceCopyLine, CapacitanceInductanceAndFrequency)
         const char* line;
     };
     for (const Row& row : {
-             Row{"defaults, German → 503 kHz", {500, 200, false, false, false}, ",",
+             Row{"defaults, German → 503 kHz",
+                 {500, 200, false, false, false},
+                 ",",
                  "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern"},
-             Row{"60 pF and 10 uH ranges, English → 45.90 MHz", {6, 2, true, true, false}, ".",
+             Row{"60 pF and 10 uH ranges, English → 45.90 MHz",
+                 {6, 2, true, true, false},
+                 ".",
                  "Schwingkreis: C = 6.0 pF, L = 2.00 uH, f = 45.90 MHz; Wellenlänge 6.53 m, zwischen den Bändern"},
-             Row{"100 uH range, German → 1,59 MHz", {500, 20, false, false, true}, ",",
+             Row{"100 uH range, German → 1,59 MHz",
+                 {500, 20, false, false, true},
+                 ",",
                  "Schwingkreis: C = 500 pF, L = 20,0 uH, f = 1,59 MHz; Wellenlänge 189 m, Mittelwellenband (MW)"},
          }) {
         SCOPED_TRACE(row.name);
@@ -58,7 +64,8 @@ TEST_F(ResonanceTest, DefaultsShow503Kilohertz)
     EXPECT_TRUE(res.sk1000.Down());
     EXPECT_NEAR(res.SkF, 0.50280, 5e-6);
     expectShown("500  pF", "200  uH", "503  kHz");
-    EXPECT_EQ(res.CopyLine(), "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern");
+    EXPECT_EQ(res.CopyLine(),
+              "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern");
     EXPECT_EQ(res.skFPanel.Description(), "Wellenlänge 596 m, zwischen den Bändern");
     EXPECT_EQ(res.Scale.MarkerX, 194);
 }
@@ -86,8 +93,8 @@ TEST_F(ResonanceTest, FrequencyForEveryRange)
          "129,82  MHz", 805},
         {"largest: 1 mH at 1000, 600 pF at 600 → 205 kHz", &R::sk600, 600, &R::sk1000, 1000, 0.20527, "600  pF",
          "1000  uH", "205  kHz", 96},
-        {"100 uH with 253 pF: 0,9996 MHz → 1000 kHz", &R::sk600, 253, &R::sk100, 1000, 0.99962, "253  pF",
-         "100,0  uH", "1000  kHz", 270},
+        {"100 uH with 253 pF: 0,9996 MHz → 1000 kHz", &R::sk600, 253, &R::sk100, 1000, 0.99962, "253  pF", "100,0  uH",
+         "1000  kHz", 270},
     };
     for (const Circuit& c : cases) {
         SCOPED_TRACE(c.name);

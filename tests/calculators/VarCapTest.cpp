@@ -22,7 +22,8 @@ protected:
 
     std::vector<ValuePanel*> Panels()
     {
-        return {&v.cMinPanel, &v.cMaxPanel, &v.cSerPanel, &v.cParPanel, &v.cMinResPanel, &v.cMaxResPanel, &v.cDiffPanel};
+        return {&v.cMinPanel,    &v.cMaxPanel,    &v.cSerPanel, &v.cParPanel,
+                &v.cMinResPanel, &v.cMaxResPanel, &v.cDiffPanel};
     }
     // Every panel's caption, in page order: own min, own max, C1, C2, result min, result max, difference.
     std::vector<std::string> Captions()
@@ -55,8 +56,8 @@ TEST_F(VarCapTest, DefaultsAfterStartUp)
 
     EXPECT_NEAR(v.CMinRes, 1.4697, 1e-4);
     EXPECT_NEAR(v.CMaxRes, 1.4969, 1e-4);
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"32  pF", "320  pF", "1  pF", "0,5  pF", "1,5  pF", "1,5  pF",
-                                                    "0,0  pF"}));
+    EXPECT_EQ(Captions(),
+              (std::vector<std::string>{"32  pF", "320  pF", "1  pF", "0,5  pF", "1,5  pF", "1,5  pF", "0,0  pF"}));
     EXPECT_EQ(v.CopyLine(),
               "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
               "Abstimmbereich 1 : 1,0");
@@ -73,10 +74,14 @@ TEST(VarCapCopyLine, InputsRangeAndDifference)
         const char* line;
     };
     for (const Row& row : {
-             Row{"C1 1000 pF in nF, German", {32, 320, 1000, 0.5}, ",",
+             Row{"C1 1000 pF in nF, German",
+                 {32, 320, 1000, 0.5},
+                 ",",
                  "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1,00 nF, C2 0,5 pF, Ergebnis 31,5 … 242,9 pF, "
                  "Differenz 211,4 pF; Abstimmbereich 1 : 2,8"}, // sqrt(242.92 / 31.51)
-             Row{"C1 990 pF, C2 500 pF, English", {3, 600, 990, 500}, ".",
+             Row{"C1 990 pF, C2 500 pF, English",
+                 {3, 600, 990, 500},
+                 ".",
                  "Drehkondensator: Cmin 3 pF, Cmax 600 pF, C1 990 pF, C2 500.0 pF, Ergebnis 503.0 … 873.6 pF, "
                  "Differenz 370.6 pF; Abstimmbereich 1 : 1.3"},
          }) {

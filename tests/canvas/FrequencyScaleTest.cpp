@@ -26,10 +26,16 @@ struct Position {
 TEST(FreqToX, LogarithmicWithOneMegahertzAt270)
 {
     const Position cases[] = {
-        {"0.1 MHz, left end", 0.1, 17},  {"0.2 MHz", 0.2, 93},   {"0.5 MHz", 0.5, 194},
-        {"1 MHz", 1, 270},               {"2 MHz", 2, 346},      {"10 MHz", 10, 523},
-        {"20 MHz, last tick", 20, 600},  {"lowest reachable 0.205 MHz", 0.20527, 96},
-        {"highest reachable 129.8 MHz", 129.82, 805}, {"100 uH, 253 pF: 269.96 rounds up", 0.99962, 270},
+        {"0.1 MHz, left end", 0.1, 17},
+        {"0.2 MHz", 0.2, 93},
+        {"0.5 MHz", 0.5, 194},
+        {"1 MHz", 1, 270},
+        {"2 MHz", 2, 346},
+        {"10 MHz", 10, 523},
+        {"20 MHz, last tick", 20, 600},
+        {"lowest reachable 0.205 MHz", 0.20527, 96},
+        {"highest reachable 129.8 MHz", 129.82, 805},
+        {"100 uH, 253 pF: 269.96 rounds up", 0.99962, 270},
     };
     for (const Position& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,8 +57,8 @@ protected:
     {
         for (int y = y1; y < y2; ++y)
             if (canvas.Pixel(x, y) != c)
-                return testing::AssertionFailure() << "pixel " << x << ", " << y << " is " << std::hex
-                                                   << canvas.Pixel(x, y) << ", not " << c;
+                return testing::AssertionFailure()
+                       << "pixel " << x << ", " << y << " is " << std::hex << canvas.Pixel(x, y) << ", not " << c;
         return testing::AssertionSuccess();
     }
 
@@ -106,8 +112,8 @@ TEST_F(FrequencyScaleTest, TicksRunDownToTheStripsEnd)
 
 TEST_F(FrequencyScaleTest, TickLabelsUseTheLocaleSeparator)
 {
-    EXPECT_EQ(textsAt(Rows::TickLabels), (std::vector<std::string>{"0,1", "0,2", "0,3", "0,4", "0,6", "0,8", "1", "2", "3", "4",
-                                                     "6", "8", "10", "20", "MHz"}));
+    EXPECT_EQ(textsAt(Rows::TickLabels), (std::vector<std::string>{"0,1", "0,2", "0,3", "0,4", "0,6", "0,8", "1", "2",
+                                                                   "3", "4", "6", "8", "10", "20", "MHz"}));
     EXPECT_EQ(textX("0,1"), 17 - 8);
     EXPECT_EQ(textX("1"), 270 - 3);
     EXPECT_EQ(textX("10"), 523 - 5);
@@ -142,7 +148,8 @@ TEST_F(FrequencyScaleTest, BandBarsCoverTheirFrequencies)
 TEST_F(FrequencyScaleTest, BandLabelsAndTheMetreUnit)
 {
     // Band 8 has a bar but no label: nothing between "25" and "19".
-    EXPECT_EQ(textsAt(Rows::BandLabels), (std::vector<std::string>{"LW", "MW", "75", "49", "41", "31", "25", "19", "16", "m"}));
+    EXPECT_EQ(textsAt(Rows::BandLabels),
+              (std::vector<std::string>{"LW", "MW", "75", "49", "41", "31", "25", "19", "16", "m"}));
     EXPECT_EQ(textX("LW"), 90);
     EXPECT_EQ(textX("MW"), 229);
     EXPECT_EQ(textX("75"), 415);

@@ -100,8 +100,8 @@ TEST(RasterCanvas, DrawingBeyondTheEdgesIsClipped)
     canvas.MoveTo(-4, -4);
     canvas.LineTo(20, 20);
     canvas.Rectangle(8, 8, 30, 30);
-    EXPECT_EQ(pixelsOf(canvas, Pen), (Points{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7},
-                                             {8, 8}, {9, 8}, {8, 9}}));
+    EXPECT_EQ(pixelsOf(canvas, Pen),
+              (Points{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 8}, {8, 9}}));
     EXPECT_EQ(pixelsOf(canvas, Brush), (Points{{9, 9}}));
 }
 
@@ -113,7 +113,8 @@ TEST(RasterCanvas, TextIsRecordedWithItsColours)
     canvas.TextOut(3, 4, "MHz");
     ASSERT_EQ(canvas.Texts().size(), 1u);
     const TextCall& t = canvas.Texts()[0];
-    EXPECT_EQ(std::make_tuple(t.x, t.y, t.text, t.font, t.background), std::make_tuple(3, 4, std::string("MHz"), Pen, Brush));
+    EXPECT_EQ(std::make_tuple(t.x, t.y, t.text, t.font, t.background),
+              std::make_tuple(3, 4, std::string("MHz"), Pen, Brush));
     EXPECT_EQ(canvas.Count(Ground), 100);
 }
 
@@ -216,9 +217,9 @@ TEST(RasterCanvas, LinesAwayFromEachOtherStaySeparate)
     }
     canvas.SetPenColour(Brush);
     canvas.MoveTo(7, 0);
-    canvas.LineTo(7, 9); // beside 6, another pen: a new run
+    canvas.LineTo(7, 9);                                                       // beside 6, another pen: a new run
     EXPECT_EQ(runsInRow(canvas, 3, Pen), (std::vector<Span>{{4, 2}, {7, 3}})); // 4.5..6, then 7.5..10.5
-    EXPECT_EQ(runsInRow(canvas, 3, Brush), (std::vector<Span>{{10, 2}})); // 10.5..12
+    EXPECT_EQ(runsInRow(canvas, 3, Brush), (std::vector<Span>{{10, 2}}));      // 10.5..12
 }
 
 TEST(RasterCanvas, OutlineLiesOnTheFillsDevicePixelsAtAnyRatio)
@@ -235,9 +236,10 @@ TEST(RasterCanvas, OutlineLiesOnTheFillsDevicePixelsAtAnyRatio)
         const int pen = DeviceSpan(0, 1, ratio).length;
         for (int y = 0; y < canvas.DeviceHeight(); ++y) {
             for (int x = 0; x < canvas.DeviceWidth(); ++x) {
-                const bool inside = x >= sx.start && x < sx.start + sx.length && y >= sy.start && y < sy.start + sy.length;
-                const bool edge = x < sx.start + pen || x >= sx.start + sx.length - pen || y < top.start + top.length
-                                  || y >= bottom.start;
+                const bool inside =
+                    x >= sx.start && x < sx.start + sx.length && y >= sy.start && y < sy.start + sy.length;
+                const bool edge = x < sx.start + pen || x >= sx.start + sx.length - pen || y < top.start + top.length ||
+                                  y >= bottom.start;
                 ASSERT_EQ(canvas.Pixel(x, y), !inside ? Ground : edge ? Pen : Brush) << x << ", " << y;
             }
         }

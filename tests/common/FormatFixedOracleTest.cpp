@@ -113,12 +113,27 @@ TEST(FormatFixedOracle, OracleKeepsTheRuleExamples)
         const char* text;
     };
     const Example examples[] = {
-        {1.25, 1, "1,3"},       {0.5, 0, "1"},         {0.125, 2, "0,13"},      {0.004, 2, "0,00"},
-        {1.0, 2, "1,00"},       {3.0, 0, "3"},         {2.5, 0, "3"},           {-1.25, 1, "-1,3"},
-        {0.0, 1, "0,0"},        {-0.0, 0, "0"},        {-0.004, 2, "0,00"},     {9.996, 2, "10,00"},
-        {99.96, 1, "100,0"},    {0.0096, 2, "0,01"},   {0.00096, 2, "0,00"},    {9.995, 2, "9,99"},
-        {1.005, 2, "1,00"},     {0.1 + 0.2, 1, "0,3"}, {12345678901.26, 2, "12345678901,30"},
-        {999999999999.5, 0, "1,00000000000e+12"},      {123456789012345.0, 1, "1,234567890123e+14"},
+        {1.25, 1, "1,3"},
+        {0.5, 0, "1"},
+        {0.125, 2, "0,13"},
+        {0.004, 2, "0,00"},
+        {1.0, 2, "1,00"},
+        {3.0, 0, "3"},
+        {2.5, 0, "3"},
+        {-1.25, 1, "-1,3"},
+        {0.0, 1, "0,0"},
+        {-0.0, 0, "0"},
+        {-0.004, 2, "0,00"},
+        {9.996, 2, "10,00"},
+        {99.96, 1, "100,0"},
+        {0.0096, 2, "0,01"},
+        {0.00096, 2, "0,00"},
+        {9.995, 2, "9,99"},
+        {1.005, 2, "1,00"},
+        {0.1 + 0.2, 1, "0,3"},
+        {12345678901.26, 2, "12345678901,30"},
+        {999999999999.5, 0, "1,00000000000e+12"},
+        {123456789012345.0, 1, "1,234567890123e+14"},
     };
     for (const Example& e : examples)
         EXPECT_EQ(Oracle(e.value, e.digits, ","), e.text) << e.value << " with " << e.digits << " digits";
@@ -133,14 +148,30 @@ public:
     {
         double v = 0;
         switch (below(8)) {
-        case 0: kind = "any bit pattern", v = anyFinite(); break;
-        case 1: kind = "subnormal", v = subnormal(); break;
-        case 2: kind = "magnitude 1e-20..1e16", v = shownRange(); break;
-        case 3: kind = "decimal half k.d5", v = decimalHalf(); break;
-        case 4: kind = "binary half k/2^n", v = binaryHalf(); break;
-        case 5: kind = "next to a power of ten", v = nearPowerOfTen(); break;
-        case 6: kind = "special", v = special(); break;
-        default: kind = "integer", v = integer(); break;
+        case 0:
+            kind = "any bit pattern", v = anyFinite();
+            break;
+        case 1:
+            kind = "subnormal", v = subnormal();
+            break;
+        case 2:
+            kind = "magnitude 1e-20..1e16", v = shownRange();
+            break;
+        case 3:
+            kind = "decimal half k.d5", v = decimalHalf();
+            break;
+        case 4:
+            kind = "binary half k/2^n", v = binaryHalf();
+            break;
+        case 5:
+            kind = "next to a power of ten", v = nearPowerOfTen();
+            break;
+        case 6:
+            kind = "special", v = special();
+            break;
+        default:
+            kind = "integer", v = integer();
+            break;
         }
         // Now and then a neighbour a few steps away, on either side of a half.
         if (below(2) == 0)
@@ -206,9 +237,9 @@ private:
     }
     double special()
     {
-        static const double values[] = {0.0,     DBL_TRUE_MIN, DBL_MIN,       DBL_MAX,   DBL_EPSILON,
-                                        0.5,     1.0,          1e12,          1e12 - 0.5, 999999999999.4,
-                                        1e-300,  5e-3,         5e-2,          0.05,      4.9999999999999996e-3};
+        static const double values[] = {0.0,    DBL_TRUE_MIN, DBL_MIN, DBL_MAX,    DBL_EPSILON,
+                                        0.5,    1.0,          1e12,    1e12 - 0.5, 999999999999.4,
+                                        1e-300, 5e-3,         5e-2,    0.05,       4.9999999999999996e-3};
         return values[below(std::size(values))];
     }
     double integer() { return static_cast<double>(rng_() >> (11 + below(53))); }
@@ -252,8 +283,8 @@ TEST(FormatFixedOracle, AMillionRandomValuesAsTheRuleWritesThem)
     for (const auto& [kind, count] : kinds)
         std::cout << count << " " << kind << ", ";
     std::cout << scientific << " in scientific notation, " << zeros << " zero)\n";
-    EXPECT_EQ(disagreements, 0) << "seed " << seed << " (TIRAFON_SEED=" << seed << "), first disagreements:"
-                                << first.str();
+    EXPECT_EQ(disagreements, 0) << "seed " << seed << " (TIRAFON_SEED=" << seed
+                                << "), first disagreements:" << first.str();
 }
 
 } // namespace

@@ -110,9 +110,12 @@ TEST(FormatFixed, AnExponentOfThreeDigitsLeavesNoTraceInTheNextCall)
 TEST(SingleSpaced, EveryGapOneSpaceNoneAtTheEnds)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"0,69  uH", "0,69 uH"},          {"10", "10"},
-        {"1,5  …  1,5  pF", "1,5 … 1,5 pF"}, {"  500  pF  ", "500 pF"},
-        {"Division durch Null.", "Division durch Null."}, {"", ""},
+        {"0,69  uH", "0,69 uH"},
+        {"10", "10"},
+        {"1,5  …  1,5  pF", "1,5 … 1,5 pF"},
+        {"  500  pF  ", "500 pF"},
+        {"Division durch Null.", "Division durch Null."},
+        {"", ""},
     };
     for (const auto& [shown, running] : cases)
         EXPECT_EQ(SingleSpaced(shown), running) << '"' << shown << '"';

@@ -34,7 +34,10 @@ TEST_P(SetPositionTable, ClampsAndRunsOnChangeOnlyOnARealChange)
     Slider slider(2, 200, 3);
     slider.SetPosition(c.start);
     int runs = 0, seen = -1;
-    slider.OnChange = [&] { ++runs; seen = slider.Position(); };
+    slider.OnChange = [&] {
+        ++runs;
+        seen = slider.Position();
+    };
     slider.SetPosition(c.target);
     EXPECT_EQ(slider.Position(), c.expected);
     EXPECT_EQ(runs, c.handlerRuns ? 1 : 0);
@@ -43,8 +46,7 @@ TEST_P(SetPositionTable, ClampsAndRunsOnChangeOnlyOnARealChange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetPositionTable, testing::ValuesIn(sliderCases),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, SetPositionTable, testing::ValuesIn(sliderCases), RowName());
 
 TEST(Slider, StartsAtMinWithoutFocus)
 {
@@ -87,9 +89,7 @@ struct ButtonSet : testing::Test {
     void SetUp() override
     {
         auto record = [this](const char* name, GroupButton& self) {
-            self.OnClick = [this, name, &self] {
-                log.push_back(std::string(name) + (self.Down() ? " down" : " up"));
-            };
+            self.OnClick = [this, name, &self] { log.push_back(std::string(name) + (self.Down() ? " down" : " up")); };
         };
         record("a", a);
         record("b", b);
@@ -140,7 +140,10 @@ TEST(ChoiceGroup, ClickSelectsThenRunsHandlerAndCodeSelectsSilently)
 {
     ChoiceGroup group({"eins", "zwei"});
     int seen = -1, runs = 0;
-    group.OnClick = [&] { seen = group.ItemIndex(); ++runs; };
+    group.OnClick = [&] {
+        seen = group.ItemIndex();
+        ++runs;
+    };
     group.SetItemIndex(0);
     EXPECT_EQ(runs, 0);
     group.Click(1);

@@ -25,8 +25,7 @@
 
 namespace PageInvariants {
 
-template <class Model>
-using Named = std::vector<std::pair<const char*, Model*>>;
+template <class Model> using Named = std::vector<std::pair<const char*, Model*>>;
 using Panels = Named<const ValuePanel>;
 
 // The controls a user operates on one page.
@@ -38,42 +37,69 @@ struct Controls {
 
 inline Controls CoilControls(CoilCalculator& c)
 {
-    return {{{"AnzTrack", &c.AnzTrack}, {"AbstTrack", &c.AbstTrack}, {"LngTrack", &c.LngTrack}, {"DiamTrack", &c.DiamTrack}},
-            {{"SpeedButton12", &c.SpeedButton12}, {"SpeedButton13", &c.SpeedButton13},
-             {"SpeedButton18", &c.SpeedButton18}, {"SpeedButton19", &c.SpeedButton19},
-             {"SpeedButton20", &c.SpeedButton20}, {"SpeedButton21", &c.SpeedButton21},
-             {"SpeedButton22", &c.SpeedButton22}, {"SpeedButton23", &c.SpeedButton23}},
+    return {{{"AnzTrack", &c.AnzTrack},
+             {"AbstTrack", &c.AbstTrack},
+             {"LngTrack", &c.LngTrack},
+             {"DiamTrack", &c.DiamTrack}},
+            {{"SpeedButton12", &c.SpeedButton12},
+             {"SpeedButton13", &c.SpeedButton13},
+             {"SpeedButton18", &c.SpeedButton18},
+             {"SpeedButton19", &c.SpeedButton19},
+             {"SpeedButton20", &c.SpeedButton20},
+             {"SpeedButton21", &c.SpeedButton21},
+             {"SpeedButton22", &c.SpeedButton22},
+             {"SpeedButton23", &c.SpeedButton23}},
             {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
 }
 
 inline Controls VarCapControls(VarCapCalculator& v)
 {
-    return {{{"cMinTrack", &v.cMinTrack}, {"cMaxTrack", &v.cMaxTrack}, {"cSerTrack", &v.cSerTrack},
+    return {{{"cMinTrack", &v.cMinTrack},
+             {"cMaxTrack", &v.cMaxTrack},
+             {"cSerTrack", &v.cSerTrack},
              {"cParTrack", &v.cParTrack}},
-            {{"SpeedButton6", &v.SpeedButton6}, {"SpeedButton1", &v.SpeedButton1}, {"SpeedButton7", &v.SpeedButton7},
-             {"SpeedButton4", &v.SpeedButton4}, {"ser1", &v.ser1}, {"ser2", &v.ser2}, {"par1", &v.par1}, {"par2", &v.par2}},
+            {{"SpeedButton6", &v.SpeedButton6},
+             {"SpeedButton1", &v.SpeedButton1},
+             {"SpeedButton7", &v.SpeedButton7},
+             {"SpeedButton4", &v.SpeedButton4},
+             {"ser1", &v.ser1},
+             {"ser2", &v.ser2},
+             {"par1", &v.par1},
+             {"par2", &v.par2}},
             {}};
 }
 
 inline Controls ResonanceControls(ResonanceCalculator& r)
 {
     return {{{"skCTrack", &r.skCTrack}, {"skLTrack", &r.skLTrack}},
-            {{"SpeedButton14", &r.SpeedButton14}, {"SpeedButton15", &r.SpeedButton15},
-             {"SpeedButton16", &r.SpeedButton16}, {"SpeedButton17", &r.SpeedButton17}, {"sk60", &r.sk60},
-             {"sk600", &r.sk600}, {"sk10", &r.sk10}, {"sk100", &r.sk100}, {"sk1000", &r.sk1000}},
+            {{"SpeedButton14", &r.SpeedButton14},
+             {"SpeedButton15", &r.SpeedButton15},
+             {"SpeedButton16", &r.SpeedButton16},
+             {"SpeedButton17", &r.SpeedButton17},
+             {"sk60", &r.sk60},
+             {"sk600", &r.sk600},
+             {"sk10", &r.sk10},
+             {"sk100", &r.sk100},
+             {"sk1000", &r.sk1000}},
             {}};
 }
 
 inline Named<GroupButton> NavigationButtons(TForm1& f)
 {
-    return {{"SpeedButton2", &f.SpeedButton2}, {"SpeedButton3", &f.SpeedButton3}, {"SpuleButton", &f.SpuleButton},
-            {"FormelButton", &f.FormelButton}, {"InfoButton", &f.InfoButton}};
+    return {{"SpeedButton2", &f.SpeedButton2},
+            {"SpeedButton3", &f.SpeedButton3},
+            {"SpuleButton", &f.SpuleButton},
+            {"FormelButton", &f.FormelButton},
+            {"InfoButton", &f.InfoButton}};
 }
 
 inline Panels CoilPanels(const CoilCalculator& c)
 {
-    return {{"AnzPanel", &c.AnzPanel}, {"AbstPanel", &c.AbstPanel}, {"LngPanel", &c.LngPanel},
-            {"DiamPanel", &c.DiamPanel}, {"InduktPanel", &c.InduktPanel}};
+    return {{"AnzPanel", &c.AnzPanel},
+            {"AbstPanel", &c.AbstPanel},
+            {"LngPanel", &c.LngPanel},
+            {"DiamPanel", &c.DiamPanel},
+            {"InduktPanel", &c.InduktPanel}};
 }
 
 // The coil page's panel texts in the order of CoilPanels; InduktPanel empty where the state's
@@ -83,12 +109,14 @@ inline std::vector<std::string> PanelTexts(const CoilTexts& t)
     return {t.AnzPanel, t.AbstPanel, t.LngPanel, t.DiamPanel, t.InduktPanel};
 }
 
-inline CoilTexts CoilTextsOf(const CoilCalculator& c) { return CoilDisplay(c.State(), DecimalSeparator()); }
+inline CoilTexts CoilTextsOf(const CoilCalculator& c)
+{
+    return CoilDisplay(c.State(), DecimalSeparator());
+}
 
 // Runs `ranThrough` each time a refresh of the coil page runs through: it ends by writing the
 // inductance's panel (watched after its widget, if any, has shown it).
-template <class Hook>
-void OnCoilRefreshed(CoilCalculator& c, Hook ranThrough)
+template <class Hook> void OnCoilRefreshed(CoilCalculator& c, Hook ranThrough)
 {
     c.InduktPanel.Watch(std::move(ranThrough));
 }
@@ -106,8 +134,8 @@ struct CoilShown {
 // button). A refresh that faults leaves the state it faulted on, so the state's texts fault
 // exactly when the action's fault was the refresh's own: it then wrote the inputs' panels and the
 // warning where the result knows it, and left the inductance's panel as `before`; a fault before
-// the refresh, in the coupling, wrote the inputs' panels from what it had stored, nothing else. After a fault the page is `stale` until a refresh
-// runs through; until then an action changes nothing on it.
+// the refresh, in the coupling, wrote the inputs' panels from what it had stored, nothing else. After a fault the page
+// is `stale` until a refresh runs through; until then an action changes nothing on it.
 inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, const CoilTexts& due, bool faulted,
                                  bool& stale)
 {
@@ -146,8 +174,8 @@ inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, 
 
 inline Panels VarCapPanels(const VarCapCalculator& v)
 {
-    return {{"cMinPanel", &v.cMinPanel},       {"cMaxPanel", &v.cMaxPanel},       {"cSerPanel", &v.cSerPanel},
-            {"cParPanel", &v.cParPanel},       {"cMinResPanel", &v.cMinResPanel}, {"cMaxResPanel", &v.cMaxResPanel},
+    return {{"cMinPanel", &v.cMinPanel},  {"cMaxPanel", &v.cMaxPanel},       {"cSerPanel", &v.cSerPanel},
+            {"cParPanel", &v.cParPanel},  {"cMinResPanel", &v.cMinResPanel}, {"cMaxResPanel", &v.cMaxResPanel},
             {"cDiffPanel", &v.cDiffPanel}};
 }
 
@@ -185,7 +213,8 @@ inline double ShownNumber(const std::string& text, const std::string& unit)
 
 // Empty when `text` shows `value` in `unit` to `decimals` places: within half its last digit
 // (and a rounding error of the value's own size, for the values past 12 digits).
-inline std::string Reads(const char* panel, const std::string& text, double value, int decimals, const std::string& unit)
+inline std::string Reads(const char* panel, const std::string& text, double value, int decimals,
+                         const std::string& unit)
 {
     double shown = ShownNumber(text, unit);
     double half = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::fabs(value) * 1e-12;
@@ -222,14 +251,15 @@ inline std::string CoilReading(const CoilCalculator& c, const std::vector<std::s
 {
     if (shown[0] != std::to_string(c.Anz))
         return "spule: AnzPanel shows \"" + shown[0] + "\" for " + std::to_string(c.Anz) + " turns";
-    for (auto e : {Reads("AbstPanel", shown[1], c.Abst / 100, 2, "mm"),
-                   Reads("LngPanel", shown[2], c.Lng, 0, "mm"), Reads("DiamPanel", shown[3], c.Diam, 0, "mm")})
+    for (auto e : {Reads("AbstPanel", shown[1], c.Abst / 100, 2, "mm"), Reads("LngPanel", shown[2], c.Lng, 0, "mm"),
+                   Reads("DiamPanel", shown[3], c.Diam, 0, "mm")})
         if (!e.empty())
             return "spule: " + e;
     bool nomogram = c.QuellenRadio.ItemIndex() == NomogramMethod;
     double ratio = c.Diam / c.Lng;
     if (warning != (nomogram && ratio > 5))
-        return std::string("spule: the warning is ") + (warning ? "shown" : "hidden") + " at d/l " + std::to_string(ratio);
+        return std::string("spule: the warning is ") + (warning ? "shown" : "hidden") + " at d/l " +
+               std::to_string(ratio);
     double inductance = ShownNumber(shown[4], "uH");
     if (std::isnan(inductance))
         return "spule: InduktPanel shows \"" + shown[4] + "\"";
@@ -282,7 +312,11 @@ inline std::string ResonanceReading(const ResonanceCalculator& r, const std::vec
     bool kHz = shown[2].ends_with("  kHz");
     for (auto e : {OnRange("SkC", r.SkC, r.skCTrack, cRange), OnRange("SkL", r.SkL, r.skLTrack, lRange),
                    Reads("skCPanel", shown[0], r.SkC, r.sk60.Down() ? 1 : 0, "pF"),
-                   Reads("skLPanel", shown[1], r.SkL, r.sk10.Down() ? 2 : r.sk100.Down() ? 1 : 0, "uH"),
+                   Reads("skLPanel", shown[1], r.SkL,
+                         r.sk10.Down()    ? 2
+                         : r.sk100.Down() ? 1
+                                          : 0,
+                         "uH"),
                    kHz ? Reads("skFPanel", shown[2], 159 / root * 1000, 0, "kHz")
                        : Reads("skFPanel", shown[2], 159 / root, 2, "MHz")})
         if (!e.empty())

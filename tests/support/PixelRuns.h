@@ -7,8 +7,7 @@
 #include <vector>
 
 // The runs of positions 0..count-1 for which matches(i) holds, in order.
-template <class Matches>
-std::vector<Span> PixelRuns(int count, Matches matches)
+template <class Matches> std::vector<Span> PixelRuns(int count, Matches matches)
 {
     std::vector<Span> runs;
     for (int i = 0; i < count; ++i) {

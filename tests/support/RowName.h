@@ -8,8 +8,7 @@
 #include <string>
 
 struct RowName {
-    template <class Row>
-    std::string operator()(const testing::TestParamInfo<Row>& row) const
+    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& row) const
     {
         std::string name;
         for (const char* p = row.param.name; *p; ++p)

@@ -31,8 +31,7 @@ protected:
         SetDecimalSeparator(".");
     }
 
-    template <class W>
-    W* find(const char* name) const
+    template <class W> W* find(const char* name) const
     {
         W* w = window->findChild<W*>(QString::fromLatin1(name));
         if (!w)

@@ -85,7 +85,6 @@ private slots:
 
 private:
     QStringList tabStops(int presses);
-
 };
 
 void AccessibilityTest::initTestCase()
@@ -219,7 +218,8 @@ void AccessibilityTest::everyControlIsNamed()
         if (!MustBeNamed(iface->object()))
             continue;
         ++checked;
-        QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(objectName + QStringLiteral(" has no name")));
+        QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(objectName + QStringLiteral(" has no name")));
     }
     QVERIFY(checked > 0);
 }
@@ -292,8 +292,7 @@ void AccessibilityTest::tabOrder_data()
         << QStringList{"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack", "ModusRadioItem0", "QuellenRadioItem0"} +
                notes;
     QTest::newRow("resonance: C and its ranges, L and its ranges, notes")
-        << "SpeedButton2"
-        << QStringList{"skCTrack", "sk60", "sk600", "skLTrack", "sk10", "sk100", "sk1000"} + notes;
+        << "SpeedButton2" << QStringList{"skCTrack", "sk60", "sk600", "skLTrack", "sk10", "sk100", "sk1000"} + notes;
     QTest::newRow("capacitor: min, max, C1 and its ranges, C2 and its ranges, notes")
         << "SpeedButton3"
         << QStringList{"cMinTrack", "cMaxTrack", "cSerTrack", "ser1", "ser2", "cParTrack", "par1", "par2"} + notes;
@@ -350,8 +349,10 @@ void AccessibilityTest::altDigitsOpenPages()
         const char* button;
         const char* page;
         bool covered;
-    } cases[] = {{Qt::Key_3, "SpuleButton", "spule", false}, {Qt::Key_5, "InfoButton", "info", true},
-                 {Qt::Key_1, "SpeedButton2", "schwingkreis", false}, {Qt::Key_2, "SpeedButton3", "drehko", false},
+    } cases[] = {{Qt::Key_3, "SpuleButton", "spule", false},
+                 {Qt::Key_5, "InfoButton", "info", true},
+                 {Qt::Key_1, "SpeedButton2", "schwingkreis", false},
+                 {Qt::Key_2, "SpeedButton3", "drehko", false},
                  {Qt::Key_4, "FormelButton", "formeln", false}};
     for (const auto& c : cases) {
         QTest::keyClick(window, c.key, Qt::AltModifier);
@@ -404,20 +405,30 @@ void AccessibilityTest::picturesReadAsGraphics_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::newRow("Lorbeck's formula")
-        << "FormelButton" << "Image2" << "Formel nach Lorbeck"
+        << "FormelButton"
+        << "Image2"
+        << "Formel nach Lorbeck"
         << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch minus 9";
     QTest::newRow("Dahmke's formula")
-        << "FormelButton" << "Image4" << "Formel nach Dahmke"
+        << "FormelButton"
+        << "Image4"
+        << "Formel nach Dahmke"
         << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 plus 0,45 mal d "
            "durch l minus 0,003 mal d Quadrat durch l Quadrat";
-    QTest::newRow("Thomson's formula") << "FormelButton" << "Image6" << "Thomsonsche Schwingungsformel"
+    QTest::newRow("Thomson's formula") << "FormelButton"
+                                       << "Image6"
+                                       << "Thomsonsche Schwingungsformel"
                                        << "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C";
     QTest::newRow("nomogram: the table it is drawn through")
-        << "FormelButton" << "Image3" << "Nomogramm des Korrekturfaktors K"
+        << "FormelButton"
+        << "Image3"
+        << "Nomogramm des Korrekturfaktors K"
         << "K über d durch l: 1,00 bei 0; 0,70 bei 1; 0,50 bei 2; 0,41 bei 3; 0,35 bei 4; 0,30 bei 5; dazwischen "
            "geradlinig";
-    QTest::newRow("variable capacitor's circuit")
-        << "SpeedButton3" << "Image5" << "Schaltbild" << "Drehkondensator mit C1 in Reihe, C2 parallel zu beiden";
+    QTest::newRow("variable capacitor's circuit") << "SpeedButton3"
+                                                  << "Image5"
+                                                  << "Schaltbild"
+                                                  << "Drehkondensator mit C1 in Reihe, C2 parallel zu beiden";
 }
 
 // The formula pictures, the nomogram and the circuit read as graphics with a name, and with what
@@ -451,7 +462,8 @@ void AccessibilityTest::coveredNotesAreNotShown()
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Label45"}) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QWidget>(name));
             QVERIFY2(iface->state().invisible == p.covered,
-                     qPrintable(QStringLiteral("%1 on %2").arg(QLatin1String(name), QLatin1String(p.button ? p.button : "start"))));
+                     qPrintable(QStringLiteral("%1 on %2")
+                                    .arg(QLatin1String(name), QLatin1String(p.button ? p.button : "start"))));
         }
     }
 }

@@ -17,18 +17,11 @@
 class CoilPageTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
-
     bool sliderHasFocus() { return qobject_cast<QSlider*>(QApplication::focusWidget()) != nullptr; }
 
 private slots:
-    void init()
-    {
-        QVERIFY(Open());
-    }
-    void cleanup()
-    {
-        Close();
-    }
+    void init() { QVERIFY(Open()); }
+    void cleanup() { Close(); }
 
     void startsOnTheCoveredStartPageWithoutSliderFocus()
     {

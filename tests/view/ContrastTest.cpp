@@ -91,8 +91,8 @@ QRect textBox(QWidget* w)
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (label->text().isEmpty())
             return {};
-        const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                           -label->margin());
+        const QRect inside =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         return metrics.boundingRect(inside, flags, label->text()) & inside;
     }
@@ -173,8 +173,8 @@ void ContrastTest::contrastOfColours_data()
     QTest::newRow("#767676 on white, just readable") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     QTest::newRow("white on #666666") << QColor(Qt::white) << QColor(0x66, 0x66, 0x66) << 5.74;
     QTest::newRow("black on yellow") << QColor(Qt::black) << QColor(0xFF, 0xFF, 0x00) << 19.56;
-    QTest::newRow("near-white on #EEEEEE (a dark theme's text)") << QColor(0xFC, 0xFC, 0xFC)
-                                                                  << QColor(0xEE, 0xEE, 0xEE) << 1.13;
+    QTest::newRow("near-white on #EEEEEE (a dark theme's text)")
+        << QColor(0xFC, 0xFC, 0xFC) << QColor(0xEE, 0xEE, 0xEE) << 1.13;
 }
 
 void ContrastTest::contrastOfColours()
@@ -228,7 +228,8 @@ void ContrastTest::check(QWidget* w, const QString& where)
     if (box.isEmpty())
         return;
     for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(p); scroll && scroll->widget() && scroll->widget()->isAncestorOf(w))
+        if (auto* scroll = qobject_cast<QScrollArea*>(p);
+            scroll && scroll->widget() && scroll->widget()->isAncestorOf(w))
             scroll->ensureWidgetVisible(w, 0, 0);
     checkBox(w->objectName(), where, w, box);
 }
@@ -244,7 +245,8 @@ void ContrastTest::everyTextOnEveryPage()
 
     // The start page as launched, then each page through its button; the coil page also with its
     // warning shown (diameter far above the length).
-    const char* const buttons[] = {nullptr, "SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"};
+    const char* const buttons[] = {nullptr,       "SpeedButton2", "SpeedButton3",
+                                   "SpuleButton", "FormelButton", "InfoButton"};
     measured_.clear();
     for (const char* button : buttons) {
         if (button)
@@ -281,10 +283,11 @@ void ContrastTest::everyTextOnEveryPage()
             return;
     }
     // Each kind of text on each page was found and measured.
-    for (const char* name : {"Label46", "Label11", "skFPanel", "StaticText2", "sk60", "sk600", "Client", "Label32",
-                             "cDiffPanel", "ser1", "Label6", "InduktPanel", "Label3", "ErrPanel1", "ModusRadioItem0",
-                             "QuellenRadioItem1", "Label13", "Label14", "Label36", "Label39", "Label12", "Label42",
-                             "Label45", "Edit4", "InfoButton"})
+    for (const char* name :
+         {"Label46",         "Label11",           "skFPanel", "StaticText2", "sk60",        "sk600",   "Client",
+          "Label32",         "cDiffPanel",        "ser1",     "Label6",      "InduktPanel", "Label3",  "ErrPanel1",
+          "ModusRadioItem0", "QuellenRadioItem1", "Label13",  "Label14",     "Label36",     "Label39", "Label12",
+          "Label42",         "Label45",           "Edit4",    "InfoButton"})
         QVERIFY2(measured_.contains(QString::fromLatin1(name)), name);
 }
 

@@ -131,8 +131,8 @@ void HelpWindowTest::picturesComeFromTheResources()
                 pictures << name;
                 const QVariant data = browser->document()->resource(QTextDocument::ImageResource, QUrl(name));
                 // Once laid out, the document holds the decoded picture; before, the file's bytes.
-                const QImage image = data.canConvert<QPixmap>() ? data.value<QPixmap>().toImage()
-                                                                : QImage::fromData(data.toByteArray());
+                const QImage image =
+                    data.canConvert<QPixmap>() ? data.value<QPixmap>().toImage() : QImage::fromData(data.toByteArray());
                 QVERIFY2(!image.isNull(), qPrintable(name + QStringLiteral(" does not load")));
                 QCOMPARE(image.size(), QSize(792, 533));
             }
@@ -215,7 +215,8 @@ void HelpWindowTest::readsAsRunningText()
     QVERIFY(text);
     const QString read = text->text(0, text->characterCount());
     for (QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ObjectReplacementCharacter)})
-        QVERIFY2(!read.contains(mark), qPrintable(QStringLiteral("U+%1 in the text").arg(mark.unicode(), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(!read.contains(mark),
+                 qPrintable(QStringLiteral("U+%1 in the text").arg(mark.unicode(), 4, 16, QLatin1Char('0'))));
     for (const char* alternative : {"Spulenseite", "Schwingkreisseite", "Drehkondensatorseite"})
         QVERIFY2(read.contains(QLatin1String(alternative)), alternative);
     QVERIFY(read.contains(QStringLiteral("Schwingkreis mit blauem f\nResonanzfrequenz eines Schwingkreises")));

@@ -34,14 +34,14 @@
 namespace {
 
 enum class Kind {
-    Page,     // a page of the notebook
-    Widget,   // anything else without a table of its own (scroll boxes, the paint box)
-    Panel,    // flat panel
-    Lowered,  // panel with a sunken bevel
-    Value,    // lowered read-only panel, caption centred
-    Label,    // text sized to itself
-    Edit,     // note box
-    Status,   // status bar
+    Page,    // a page of the notebook
+    Widget,  // anything else without a table of its own (scroll boxes, the paint box)
+    Panel,   // flat panel
+    Lowered, // panel with a sunken bevel
+    Value,   // lowered read-only panel, caption centred
+    Label,   // text sized to itself
+    Edit,    // note box
+    Status,  // status bar
     Slider,
     Step,     // arrow button, never latching
     Latching, // range or navigation button of an exclusive set
@@ -117,7 +117,7 @@ Expect range(int page, const char* name, const char* parent, QRect rect, const c
 }
 Expect navigation(const char* name, int y, const char* picture, const char* caption = nullptr)
 {
-    return {-1, name, Kind::Latching, "ScrollBox1", {8, y, 61, 43}, none, none, caption ? arial13 : FontSpec{},
+    return {-1,      name,   Kind::Latching, "ScrollBox1", {8, y, 61, 43}, none, none, caption ? arial13 : FontSpec{},
             caption, picture};
 }
 Expect picture(int page, const char* name, const char* parent, QRect rect, const char* resource)
@@ -140,8 +140,8 @@ Expect edit(const char* name, int x)
 // Rows of the coil, resonance and variable-capacitor pages: a label (or caption) 4 px below the
 // row's top, then value panel, arrow buttons and slider.
 void inputRow(std::vector<Expect>& rows, int page, const char* parent, int y, const Expect& caption,
-              const char* panelName, QRect panelPlace, const char* down, int downX, const char* sliderName, QPoint sliderAt,
-              int sliderWidth, const char* up, int upX)
+              const char* panelName, QRect panelPlace, const char* down, int downX, const char* sliderName,
+              QPoint sliderAt, int sliderWidth, const char* up, int upX)
 {
     rows.push_back(caption);
     rows.push_back(value(page, panelName, parent, panelPlace.translated(0, y), grey238));
@@ -191,8 +191,8 @@ void coilRows(std::vector<Expect>& rows)
 {
     const int p = 0;
     addPage(rows, p, "spule");
-    rows.push_back(label(p, "Label10", "spule", {144, 16}, "Induktivität von einlagigen Zylinderspulen", arial16Bold,
-                         heading));
+    rows.push_back(
+        label(p, "Label10", "spule", {144, 16}, "Induktivität von einlagigen Zylinderspulen", arial16Bold, heading));
     rows.push_back(label(p, "Label5", "spule", {208, 57}, "Induktivität"));
     rows.push_back(value(p, "InduktPanel", "spule", {276, 53, 73, 21}, yellow, nullptr, Qt::black));
     rows.push_back(panel(p, "Panel7", "spule", {28, 96, 617, 165}, grey221, Kind::Lowered));
@@ -220,8 +220,8 @@ void resonanceRows(std::vector<Expect>& rows)
 {
     const int p = 1;
     addPage(rows, p, "schwingkreis");
-    rows.push_back(label(p, "Label11", "schwingkreis", {168, 12}, "Resonanzfrequenz eines Schwingkreises", arial16Bold,
-                         heading));
+    rows.push_back(
+        label(p, "Label11", "schwingkreis", {168, 12}, "Resonanzfrequenz eines Schwingkreises", arial16Bold, heading));
     rows.push_back(panel(p, "Panel12", "schwingkreis", {16, 48, 649, 90}, grey238, Kind::Lowered));
     rows.push_back(widget(p, "Client", Kind::Widget, "Panel12", {1, 1, 647, 88}));
     rows.push_back(label(p, "Label9", "schwingkreis", {212, 168}, "Frequenz"));
@@ -242,12 +242,12 @@ void varCapRows(std::vector<Expect>& rows)
 {
     const int p = 2;
     addPage(rows, p, "drehko");
-    rows.push_back(label(p, "Label31", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold,
-                         heading));
+    rows.push_back(
+        label(p, "Label31", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold, heading));
     rows.push_back(picture(p, "Image5", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap"));
     rows.push_back(panel(p, "Panel11", "drehko", {164, 48, 501, 137}, grey221, Kind::Lowered));
-    rows.push_back(label(p, "Label32", "Panel11", {16, 12}, "Daten des Drehkondensators (ohne Zusatzbeschaltung)",
-                         sans11Bold));
+    rows.push_back(
+        label(p, "Label32", "Panel11", {16, 12}, "Daten des Drehkondensators (ohne Zusatzbeschaltung)", sans11Bold));
     inputRow(rows, p, "Panel11", 52, label(p, "Label33", "Panel11", {16, 56}, "Min. Kapazität"), "cMinPanel",
              {108, 0, 65, 21}, nullptr, 0, "cMinTrack", {204, 0}, 270, nullptr, 0);
     inputRow(rows, p, "Panel11", 84, label(p, "Label34", "Panel11", {16, 88}, "Max. Kapazität"), "cMaxPanel",
@@ -286,11 +286,12 @@ void formulaRows(std::vector<Expect>& rows)
     addPage(rows, p, "formeln");
     rows.push_back(widget(p, s, Kind::Widget, "formeln", {0, 0, 711, 412}));
     rows.push_back(label(p, "Label14", s, {16, 12}, "Im Programm verwendete Formeln", arial16Bold, QColor(0xB7, 0, 0)));
-    rows.push_back(label(p, "StaticText4", s, {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen",
-                         sans13Bold));
+    rows.push_back(
+        label(p, "StaticText4", s, {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen", sans13Bold));
     rows.push_back(panel(p, "Panel5", s, {16, 76, 621, 334}, grey221, Kind::Lowered));
     rows.push_back(panel(p, "Panel17", s, {16, 428, 621, 159}, grey221, Kind::Lowered));
-    rows.push_back(label(p, "Label35", s, {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises", sans13Bold));
+    rows.push_back(
+        label(p, "Label35", s, {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises", sans13Bold));
     rows.push_back(panel(p, "Panel19", s, {16, 640, 621, 85}, grey221, Kind::Lowered));
     rows.push_back(panel(p, "Panel16", s, {448, 1649, 185, 41}, none));
 
@@ -315,8 +316,11 @@ void formulaRows(std::vector<Expect>& rows)
         {"Panel17", "Label25", {340, 36}, "d = Durchmesser in cm"},
         {"Panel17", "Label26", {340, 56}, "l = Wicklungslänge in cm"},
         {"Panel17", "Label27", {340, 76}, "N = Windungszahl"},
-        {"Panel17", "Label29", {28, 116},
-         "Die Formel gilt mit guter Genauigkeit für das Verhältnis d / l zwischen 0 und 30. Der Korrekturfaktor K wird"},
+        {"Panel17",
+         "Label29",
+         {28, 116},
+         "Die Formel gilt mit guter Genauigkeit für das Verhältnis d / l zwischen 0 und 30. Der Korrekturfaktor K "
+         "wird"},
         {"Panel17", "Label30", {28, 132}, "hier näherungsweise mit einem mathematischen Term berücksichtigt."},
         {"Panel19", "Label37", {408, 16}, "f = Frequenz in Hz"},
         {"Panel19", "Label38", {408, 36}, "L = Induktivität in H"},
@@ -349,8 +353,9 @@ void infoRows(std::vector<Expect>& rows)
     const int p = 5;
     addPage(rows, p, "info");
     rows.push_back(label(p, "Label12", "info", {36, 24}, "tirafon 0.1", arial24Bold, QColor(0x82, 0x82, 0x82)));
-    rows.push_back(label(p, "Label48", "info", {172, 36},
-                         "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
+    rows.push_back(
+        label(p, "Label48", "info", {172, 36},
+              "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
     rows.push_back(label(p, "Label41", "info", {36, 308},
                          "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:", arial13));
     rows.push_back(label(p, "Label42", "info", {36, 332}, guideAddress(), arial13Bold));
@@ -428,7 +433,8 @@ QString shownText(QWidget* widget)
 }
 
 // The picture `resource` played onto `ground` into `logical` units of an image of `device` pixels.
-QImage playedImage(const char* resource, QSize device, qreal ratio, QSizeF logical, const QColor& ground = Qt::transparent)
+QImage playedImage(const char* resource, QSize device, qreal ratio, QSizeF logical,
+                   const QColor& ground = Qt::transparent)
 {
     QImage image(device, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -447,7 +453,8 @@ int differingPixels(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             differing += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) +
-                             qAbs(qAlpha(p) - qAlpha(q)) > 24;
+                             qAbs(qAlpha(p) - qAlpha(q)) >
+                         24;
         }
     return differing;
 }
@@ -462,9 +469,11 @@ void checkTextsFit(QWidget* page)
         if (!w->isVisibleTo(page))
             continue;
         const QString name = w->objectName();
-        if (w->parentWidget() && !w->parentWidget()->inherits("QScrollArea") && !w->parentWidget()->inherits("QStackedWidget") &&
+        if (w->parentWidget() && !w->parentWidget()->inherits("QScrollArea") &&
+            !w->parentWidget()->inherits("QStackedWidget") &&
             w->parentWidget()->objectName() != QLatin1String("qt_scrollarea_viewport"))
-            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(name + QStringLiteral(" outside its parent")));
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+                     qPrintable(name + QStringLiteral(" outside its parent")));
         const QFontMetrics metrics = w->fontMetrics();
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             QVERIFY2(label->contentsRect().width() >= label->sizeHint().width() - 2 * label->frameWidth() &&
@@ -570,7 +579,7 @@ void LayoutTest::controls()
     switch (e.kind) {
     case Kind::Label: {
         auto* l = static_cast<QLabel*>(w);
-        QVERIFY(!l->autoFillBackground()); // drawn on the parent's colour
+        QVERIFY(!l->autoFillBackground());            // drawn on the parent's colour
         QVERIFY(l->width() >= l->sizeHint().width()); // the whole text fits
         break;
     }
@@ -605,7 +614,8 @@ void LayoutTest::controls()
             QSize size = e.kind == Kind::Step ? QSize(17, 17) : QSize(59, 41);
             QCOMPARE(b->iconSize(), size);
             // the designed picture, filling the icon's device pixels
-            const QImage shown = b->icon().pixmap(size, b->devicePixelRatioF()).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage shown =
+                b->icon().pixmap(size, b->devicePixelRatioF()).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(differingPixels(shown, playedImage(e.picture, shown.size(), 1, shown.size())), 0);
         }
         break;
@@ -691,8 +701,8 @@ void LayoutTest::picturesAtDeviceResolution()
         // within the one device pixel that rounding the size and keeping the proportions may take
         QVERIFY2(pixmap.width() > button->iconSize().width() * ratio - 1 &&
                      pixmap.height() > button->iconSize().height() * ratio - 1,
-                 qPrintable(button->objectName() + QStringLiteral(": %1 x %2 pixels")
-                                                       .arg(pixmap.width()).arg(pixmap.height())));
+                 qPrintable(button->objectName() +
+                            QStringLiteral(": %1 x %2 pixels").arg(pixmap.width()).arg(pixmap.height())));
     }
 }
 
@@ -704,10 +714,18 @@ void LayoutTest::pictures_data()
         const char* file;
         QSize size;
     } const pictures[] = {
-        {"logo", {78, 40}},           {"nav-resonance", {59, 41}},  {"nav-varcap", {59, 41}},
-        {"nav-coil", {59, 41}},       {"nav-formula", {59, 41}},    {"arrow-left", {17, 17}},
-        {"arrow-right", {17, 17}},    {"circuit-varcap", {131, 136}}, {"collage", {324, 364}},
-        {"formula-lorbeck", {175, 40}}, {"formula-dahmke", {197, 55}}, {"formula-thomson", {120, 50}},
+        {"logo", {78, 40}},
+        {"nav-resonance", {59, 41}},
+        {"nav-varcap", {59, 41}},
+        {"nav-coil", {59, 41}},
+        {"nav-formula", {59, 41}},
+        {"arrow-left", {17, 17}},
+        {"arrow-right", {17, 17}},
+        {"circuit-varcap", {131, 136}},
+        {"collage", {324, 364}},
+        {"formula-lorbeck", {175, 40}},
+        {"formula-dahmke", {197, 55}},
+        {"formula-thomson", {120, 50}},
     };
     for (const auto& p : pictures)
         QTest::newRow(p.file) << QStringLiteral(":/tirafon/%1").arg(QLatin1String(p.file)) << p.size;

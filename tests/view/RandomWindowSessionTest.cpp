@@ -105,12 +105,13 @@ void RandomWindowSessionTest::addPage(int index, const Controls& controls)
     }
     for (const auto& [name, model] : controls.choices)
         for (std::size_t i = 0; i < model->Items().size(); ++i) {
-            auto* radio = page(index)->findChild<QRadioButton*>(QStringLiteral("%1Item%2").arg(QLatin1String(name)).arg(i));
+            auto* radio =
+                page(index)->findChild<QRadioButton*>(QStringLiteral("%1Item%2").arg(QLatin1String(name)).arg(i));
             QVERIFY2(radio, name);
             pool.push_back({radio->objectName(), [radio] { QTest::mouseClick(radio, Qt::LeftButton); }});
         }
     // Keys go to whatever holds the focus, as a user's keyboard does.
-    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,
+    const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     for (Qt::Key key : keys)
         for (int weight = 0; weight < 2; ++weight)
@@ -295,9 +296,8 @@ void RandomWindowSessionTest::thousandsOfUserEventsKeepEveryPanelTrueToTheState(
                             }};
     };
     auto click = [&](const char* name) {
-        return WindowAction{QString::fromLatin1(name), [&, name] {
-                                QTest::mouseClick(find(QString::fromLatin1(name)), Qt::LeftButton);
-                            }};
+        return WindowAction{QString::fromLatin1(name),
+                            [&, name] { QTest::mouseClick(find(QString::fromLatin1(name)), Qt::LeftButton); }};
     };
     for (const WindowAction& a : {click("SpuleButton"), key("AnzTrack", Qt::Key_Home), key("AbstTrack", Qt::Key_Home),
                                   click("ModusRadioItem1"), key("AbstTrack", Qt::Key_End)}) {

@@ -49,8 +49,8 @@ bool near(int device, double logical, qreal ratio, double within = 0.5)
 // The device run of a block from logical x (or y) over n pixels.
 bool runIsAt(const Run& run, int logical, int n, qreal ratio)
 {
-    return near(run.start, logical, ratio) && near(run.length, n, ratio)
-           && near(run.start + run.length, logical + n, ratio, 0.75);
+    return near(run.start, logical, ratio) && near(run.length, n, ratio) &&
+           near(run.start + run.length, logical + n, ratio, 0.75);
 }
 
 } // namespace
@@ -58,9 +58,9 @@ bool runIsAt(const Run& run, int logical, int n, qreal ratio)
 class ResonancePageTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
-    int clientPaints = 0;   // paint events of the box
-    int scaleDrawings = 0;  // runs of its paint handler, ClientPaint
-    QRegion painted;        // what the box's paint events covered
+    int clientPaints = 0;  // paint events of the box
+    int scaleDrawings = 0; // runs of its paint handler, ClientPaint
+    QRegion painted;       // what the box's paint events covered
 
     ScalePaintBox* client() { return find<ScalePaintBox>("Client"); }
     qreal ratio() { return client()->devicePixelRatioF(); }
@@ -135,9 +135,10 @@ class ResonancePageTest : public QObject, protected WindowDriver {
             return;
         }
         QVERIFY2(!barRows.empty(), qPrintable(QStringLiteral("no marker at %1").arg(x)));
-        QVERIFY2(runIsAt(bar, x - 1, 3, r), qPrintable(QStringLiteral("marker at %1: device %2 + %3").arg(x).arg(bar.start).arg(bar.length)));
+        QVERIFY2(runIsAt(bar, x - 1, 3, r),
+                 qPrintable(QStringLiteral("marker at %1: device %2 + %3").arg(x).arg(bar.start).arg(bar.length)));
         QVERIFY(runIsAt(Run{barRows.front(), int(barRows.size())}, ScaleRows::Marker,
-                         ScaleRows::MarkerEnd - ScaleRows::Marker, r));
+                        ScaleRows::MarkerEnd - ScaleRows::Marker, r));
         if (width) {
             if (*width == 0)
                 *width = bar.length;
@@ -161,10 +162,7 @@ private slots:
         clientPaints = scaleDrawings = 0;
         painted = QRegion();
     }
-    void cleanup()
-    {
-        Close();
-    }
+    void cleanup() { Close(); }
 
     void scaleFillsItsPanelAtDevicePixels()
     {
@@ -218,7 +216,8 @@ private slots:
             // Upright: down to where the strip ends.
             for (const Run& rows : runsInColumn(scale, inked[i].start, ScaleColour::Ink))
                 if (rows.start <= tickRow && tickRow < rows.start + rows.length)
-                    QVERIFY2(runIsAt(rows, ScaleRows::Ticks, ScaleRows::TickStripEnd - ScaleRows::Ticks, r) && rows.start + rows.length == laneRows(scale).first,
+                    QVERIFY2(runIsAt(rows, ScaleRows::Ticks, ScaleRows::TickStripEnd - ScaleRows::Ticks, r) &&
+                                 rows.start + rows.length == laneRows(scale).first,
                              qPrintable(QString::number(ticks[i])));
             QCOMPARE(colourAt(scale, inked[i].start - 1, tickRow), ScaleColour::Strip);
             QCOMPARE(colourAt(scale, inked[i].start + inked[i].length, tickRow), ScaleColour::Strip);
@@ -255,7 +254,8 @@ private slots:
                 const Colour c = colourAt(scale, x, y);
                 if (own.contains(c))
                     continue;
-                QVERIFY2(textRow, qPrintable(QStringLiteral("%1 at %2, %3").arg(c, 6, 16, QLatin1Char('0')).arg(x).arg(y)));
+                QVERIFY2(textRow,
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(c, 6, 16, QLatin1Char('0')).arg(x).arg(y)));
                 const int red = c >> 16, green = (c >> 8) & 0xFF, blue = c & 0xFF;
                 QVERIFY2(red == green && green == blue && red > 0x66 && red < 0xDD,
                          qPrintable(QStringLiteral("%1 at %2, %3").arg(c, 6, 16, QLatin1Char('0')).arg(x).arg(y)));
@@ -341,7 +341,11 @@ private slots:
         QCOMPARE(scaleDrawings, 1);
         for (const QRect& rect : painted)
             QVERIFY2(rect.width() <= 12 && rect.top() >= ScaleRows::Lane - 1 && rect.bottom() <= ScaleRows::LaneEnd,
-                     qPrintable(QStringLiteral("painted %1, %2, %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
+                     qPrintable(QStringLiteral("painted %1, %2, %3 x %4")
+                                    .arg(rect.x())
+                                    .arg(rect.y())
+                                    .arg(rect.width())
+                                    .arg(rect.height())));
         const QImage scale = grabScale();
         verifyMarkerAt(scale, window->Form().resonance.Scale.MarkerX);
         QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Surface().Image());

@@ -26,10 +26,14 @@ void SliderAccessibleTest::spokenText_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("pitch") << "1,00  mm" << "1,00 mm";
-    QTest::newRow("capacitance") << "500  pF" << "500 pF";
-    QTest::newRow("inductance") << "200  uH" << "200 uH";
-    QTest::newRow("turns, no unit") << "10" << "10";
+    QTest::newRow("pitch") << "1,00  mm"
+                           << "1,00 mm";
+    QTest::newRow("capacitance") << "500  pF"
+                                 << "500 pF";
+    QTest::newRow("inductance") << "200  uH"
+                                << "200 uH";
+    QTest::newRow("turns, no unit") << "10"
+                                    << "10";
 }
 
 void SliderAccessibleTest::spokenText()

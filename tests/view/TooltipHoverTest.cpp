@@ -12,10 +12,7 @@ class TooltipHoverTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(Open());
-    }
+    void init() { QVERIFY(Open()); }
     void cleanup()
     {
         QToolTip::hideText();
@@ -33,7 +30,9 @@ void TooltipHoverTest::inductanceTipShowsOnHover()
     induct->repaint(); // painted on the screen before the mouse comes
     QCOMPARE(induct->toolTip(),
              QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): +1,7 %\n"
-                            "%1").arg(QStringLiteral("Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz")));
+                            "%1")
+                 .arg(QStringLiteral(
+                     "Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz")));
 
     // The pointer comes from outside and rests on the panel, as a hand moves it.
     const QPoint centre = induct->rect().center();

@@ -66,12 +66,18 @@ void UserAidsTest::f1OpensThePageSection_data()
 {
     QTest::addColumn<QString>("navigationButton"); // empty: the start page
     QTest::addColumn<QString>("heading");
-    QTest::newRow("coil") << "SpuleButton" << "Induktivität von einlagigen Zylinderspulen";
-    QTest::newRow("resonance") << "SpeedButton2" << "Resonanzfrequenz eines Schwingkreises";
-    QTest::newRow("variable capacitor") << "SpeedButton3" << "Einstellbereich von Drehkondensatoren";
-    QTest::newRow("formulas") << "FormelButton" << "Formeln";
-    QTest::newRow("info: the top") << "InfoButton" << "tirafon – Kurzanleitung";
-    QTest::newRow("start: the top") << "" << "tirafon – Kurzanleitung";
+    QTest::newRow("coil") << "SpuleButton"
+                          << "Induktivität von einlagigen Zylinderspulen";
+    QTest::newRow("resonance") << "SpeedButton2"
+                               << "Resonanzfrequenz eines Schwingkreises";
+    QTest::newRow("variable capacitor") << "SpeedButton3"
+                                        << "Einstellbereich von Drehkondensatoren";
+    QTest::newRow("formulas") << "FormelButton"
+                              << "Formeln";
+    QTest::newRow("info: the top") << "InfoButton"
+                                   << "tirafon – Kurzanleitung";
+    QTest::newRow("start: the top") << ""
+                                    << "tirafon – Kurzanleitung";
 }
 
 // Nothing of the guide exists before F1; F1 opens it at the page's section.
@@ -113,7 +119,8 @@ void UserAidsTest::ctrlCCopiesThePageLine_data()
     QTest::addColumn<QString>("line"); // empty: nothing copied
     QTest::newRow("coil") << "SpuleButton"
                           << "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH "
-                             "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz";
+                             "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: "
+                             "Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz";
     QTest::newRow("resonance") << "SpeedButton2"
                                << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den "
                                   "Bändern";
@@ -121,8 +128,10 @@ void UserAidsTest::ctrlCCopiesThePageLine_data()
         << "SpeedButton3"
         << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
            "Abstimmbereich 1 : 1,0";
-    QTest::newRow("formulas: nothing") << "FormelButton" << "";
-    QTest::newRow("info: nothing") << "InfoButton" << "";
+    QTest::newRow("formulas: nothing") << "FormelButton"
+                                       << "";
+    QTest::newRow("info: nothing") << "InfoButton"
+                                   << "";
 }
 
 // Ctrl+C puts the page's line, and only it, on the clipboard; pages without results copy nothing.
@@ -199,10 +208,9 @@ void UserAidsTest::rangeButtonsByKeyboard()
 void UserAidsTest::slidersSpeakTheirPanels()
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"AnzTrack", "AnzPanel"},   {"AbstTrack", "AbstPanel"}, {"LngTrack", "LngPanel"},
-        {"DiamTrack", "DiamPanel"}, {"skCTrack", "skCPanel"},   {"skLTrack", "skLPanel"},
-        {"cMinTrack", "cMinPanel"}, {"cMaxTrack", "cMaxPanel"}, {"cSerTrack", "cSerPanel"},
-        {"cParTrack", "cParPanel"},
+        {"AnzTrack", "AnzPanel"},   {"AbstTrack", "AbstPanel"}, {"LngTrack", "LngPanel"},   {"DiamTrack", "DiamPanel"},
+        {"skCTrack", "skCPanel"},   {"skLTrack", "skLPanel"},   {"cMinTrack", "cMinPanel"}, {"cMaxTrack", "cMaxPanel"},
+        {"cSerTrack", "cSerPanel"}, {"cParTrack", "cParPanel"},
     };
     for (const char* page : {"SpuleButton", "SpeedButton2", "SpeedButton3"})
         click(page);
@@ -233,7 +241,9 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     auto figures = [induct] { return induct->toolTip().section(QLatin1Char('\n'), 1); };
     const QString prefix = QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): ");
     QCOMPARE(accuracy(), prefix + QStringLiteral("+1,7 %"));
-    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz"));
+    QCOMPARE(figures(),
+             QStringLiteral(
+                 "Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz"));
     click("QuellenRadioItem1"); // Dahmke
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,4 %"));
     for (int i = 0; i < 10; ++i) // a diameter of 20 mm: d/l = 2
@@ -300,8 +310,10 @@ void UserAidsTest::focusShownOnLinkAndScrollBox_data()
 {
     QTest::addColumn<QString>("navigationButton");
     QTest::addColumn<QString>("stop");
-    QTest::newRow("info page's address") << "InfoButton" << "Label42";
-    QTest::newRow("formulas page's scroll box") << "FormelButton" << "FormelScroll";
+    QTest::newRow("info page's address") << "InfoButton"
+                                         << "Label42";
+    QTest::newRow("formulas page's scroll box") << "FormelButton"
+                                                << "FormelScroll";
 }
 
 // The two tab stops that are neither button nor slider show the focus: the widget looks

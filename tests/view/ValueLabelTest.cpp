@@ -68,7 +68,10 @@ private:
             for (int x : {inside.left() + i, inside.right() - i})
                 for (int y = inside.top(); y <= inside.bottom(); ++y)
                     if (image.pixel(x, y) != face)
-                        return QStringLiteral("\"%1\" touches column %2 of %3").arg(label->ShownText()).arg(x).arg(inside.width());
+                        return QStringLiteral("\"%1\" touches column %2 of %3")
+                            .arg(label->ShownText())
+                            .arg(x)
+                            .arg(inside.width());
         return {};
     }
 
@@ -76,14 +79,14 @@ private:
     {
         TForm1& f = window->Form();
         ValuePanel* panels[] = {
-            &f.coil.AnzPanel,         &f.coil.AbstPanel,        &f.coil.LngPanel,        &f.coil.DiamPanel,
-            &f.coil.InduktPanel,      &f.coil.ErrPanel1,        &f.varcap.cMinPanel,     &f.varcap.cMaxPanel,
-            &f.varcap.cSerPanel,      &f.varcap.cParPanel,      &f.varcap.cMinResPanel,  &f.varcap.cMaxResPanel,
-            &f.varcap.cDiffPanel,     &f.resonance.skCPanel,    &f.resonance.skLPanel,   &f.resonance.skFPanel,
+            &f.coil.AnzPanel,     &f.coil.AbstPanel,     &f.coil.LngPanel,       &f.coil.DiamPanel,
+            &f.coil.InduktPanel,  &f.coil.ErrPanel1,     &f.varcap.cMinPanel,    &f.varcap.cMaxPanel,
+            &f.varcap.cSerPanel,  &f.varcap.cParPanel,   &f.varcap.cMinResPanel, &f.varcap.cMaxResPanel,
+            &f.varcap.cDiffPanel, &f.resonance.skCPanel, &f.resonance.skLPanel,  &f.resonance.skFPanel,
         };
-        const char* names[] = {"AnzPanel",   "AbstPanel",    "LngPanel",     "DiamPanel", "InduktPanel", "ErrPanel1",
-                               "cMinPanel",  "cMaxPanel",    "cSerPanel",    "cParPanel", "cMinResPanel",
-                               "cMaxResPanel", "cDiffPanel", "skCPanel",     "skLPanel",  "skFPanel"};
+        const char* names[] = {"AnzPanel",   "AbstPanel", "LngPanel",  "DiamPanel", "InduktPanel",  "ErrPanel1",
+                               "cMinPanel",  "cMaxPanel", "cSerPanel", "cParPanel", "cMinResPanel", "cMaxResPanel",
+                               "cDiffPanel", "skCPanel",  "skLPanel",  "skFPanel"};
         for (std::size_t i = 0; i < std::size(names); ++i)
             if (name == QLatin1String(names[i]))
                 return *panels[i];
@@ -116,13 +119,16 @@ void ValueLabelTest::longTextsKeepClearOfTheFrame_data()
     row("ErrPanel1", "Ungenau: Verhältnis Durchmesser / Länge ist zu groß");
     // The other pages at the ends of their sliders and ranges.
     const VarCapTexts v = VarCapDisplay({120, 600, 2000, 500}, ",");
-    for (const auto& [panel, text] : {std::pair{"cMinPanel", v.cMinPanel}, {"cMaxPanel", v.cMaxPanel},
-                                      {"cSerPanel", v.cSerPanel}, {"cParPanel", v.cParPanel},
-                                      {"cMinResPanel", v.cMinResPanel}, {"cMaxResPanel", v.cMaxResPanel},
+    for (const auto& [panel, text] : {std::pair{"cMinPanel", v.cMinPanel},
+                                      {"cMaxPanel", v.cMaxPanel},
+                                      {"cSerPanel", v.cSerPanel},
+                                      {"cParPanel", v.cParPanel},
+                                      {"cMinResPanel", v.cMinResPanel},
+                                      {"cMaxResPanel", v.cMaxResPanel},
                                       {"cDiffPanel", v.cDiffPanel}})
         row(panel, text);
-    for (const ResonanceState& s : {ResonanceState{600, 1000, false, false, false}, {60, 10, true, true, false},
-                                    {3, 5, true, true, false}}) {
+    for (const ResonanceState& s :
+         {ResonanceState{600, 1000, false, false, false}, {60, 10, true, true, false}, {3, 5, true, true, false}}) {
         const ResonanceTexts r = ResonanceDisplay(s, ",");
         row("skCPanel", r.skCPanel);
         row("skLPanel", r.skLPanel);

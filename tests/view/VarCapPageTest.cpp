@@ -10,10 +10,7 @@ class VarCapPageTest : public QObject, protected WindowDriver {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(Open());
-    }
+    void init() { QVERIFY(Open()); }
     void cleanup() { Close(); }
     void minimumPastMaximumThenC1Range();
 };

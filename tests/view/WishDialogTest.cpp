@@ -58,7 +58,8 @@ class WishDialogTest : public QObject, protected WindowDriver {
     QDialog* dialog()
     {
         QDialog* d = nullptr;
-        if (!QTest::qWaitFor([&] { return (d = window->findChild<QDialog*>(QStringLiteral("WishDialog"))) != nullptr; }))
+        if (!QTest::qWaitFor(
+                [&] { return (d = window->findChild<QDialog*>(QStringLiteral("WishDialog"))) != nullptr; }))
             return nullptr;
         // Active once the window system says so: the dialog's entry then holds the focus.
         if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
@@ -106,9 +107,12 @@ private slots:
             QStringList entries;
             QList<QKeySequence> keys;
         } const rows[] = {
-            {"SpuleButton", "InduktPanel", {QStringLiteral("Windungszahl für Induktivität …")},
+            {"SpuleButton",
+             "InduktPanel",
+             {QStringLiteral("Windungszahl für Induktivität …")},
              {QKeySequence(QStringLiteral("Ctrl+Shift+N"))}},
-            {"SpeedButton2", "skFPanel",
+            {"SpeedButton2",
+             "skFPanel",
              {QStringLiteral("Kapazität für Frequenz …"), QStringLiteral("Induktivität für Frequenz …")},
              {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Shift+L"))}},
         };
@@ -163,7 +167,7 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<bool>("fixedLength");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("turns");   // 0: nothing changes
+        QTest::addColumn<int>("turns");    // 0: nothing changes
         QTest::addColumn<QString>("line"); // empty: the dialog closes
         const auto bad = [](const char* separator) {
             return QStringLiteral("Bitte die Induktivität als positive Zahl in uH eingeben, z. B. 200 oder 0") +
@@ -236,16 +240,24 @@ private slots:
             return QStringLiteral("Bitte eine Frequenz eingeben, z. B. 1") + QLatin1String(separator) +
                    QStringLiteral("5 MHz, 530 kHz oder 530 (kHz).");
         };
-        QTest::newRow("C for 1,5 MHz") << "," << true << "1,5 MHz" << "sk60" << 562 << "";
-        QTest::newRow("C for 530 (kHz)") << "," << true << "530" << "sk600" << 450 << "";
-        QTest::newRow("C, English 0.7 MHz") << "." << true << "0.7 MHz" << "sk600" << 258 << "";
+        QTest::newRow("C for 1,5 MHz") << "," << true << "1,5 MHz"
+                                       << "sk60" << 562 << "";
+        QTest::newRow("C for 530 (kHz)") << "," << true << "530"
+                                         << "sk600" << 450 << "";
+        QTest::newRow("C, English 0.7 MHz") << "." << true << "0.7 MHz"
+                                            << "sk600" << 258 << "";
         QTest::newRow("C for 1 kHz, beyond reach")
-            << "," << true << "1 kHz" << "sk600" << 600 << "Nächster erreichbarer Wert: 459 kHz bei 600 pF";
-        QTest::newRow("L for 7,2 MHz") << "," << false << "7,2 MHz" << "sk10" << 98 << "";
+            << "," << true << "1 kHz"
+            << "sk600" << 600 << "Nächster erreichbarer Wert: 459 kHz bei 600 pF";
+        QTest::newRow("L for 7,2 MHz") << "," << false << "7,2 MHz"
+                                       << "sk10" << 98 << "";
         QTest::newRow("L for 100 MHz, beyond reach")
-            << "," << false << "100 MHz" << "sk10" << 50 << "Nächster erreichbarer Wert: 10,06 MHz bei 0,50 uH";
-        QTest::newRow("German 1.5 MHz is no frequency") << "," << true << "1.5 MHz" << "" << 0 << bad(",");
-        QTest::newRow("English 5 pF is no frequency") << "." << false << "5 pF" << "" << 0 << bad(".");
+            << "," << false << "100 MHz"
+            << "sk10" << 50 << "Nächster erreichbarer Wert: 10,06 MHz bei 0,50 uH";
+        QTest::newRow("German 1.5 MHz is no frequency") << "," << true << "1.5 MHz"
+                                                        << "" << 0 << bad(",");
+        QTest::newRow("English 5 pF is no frequency") << "." << false << "5 pF"
+                                                      << "" << 0 << bad(".");
     }
     void sliderForFrequency()
     {

@@ -19,8 +19,8 @@ TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
     EXPECT_EQ(form.Register.PageIndex(), TForm1::eingang);
     EXPECT_EQ(form.Register.PageNames()[form.Register.PageIndex()], "eingang");
     EXPECT_TRUE(form.Deckpanel.Visible());
-    for (const GroupButton* b : {&form.SpeedButton2, &form.SpeedButton3, &form.SpuleButton, &form.FormelButton,
-                                 &form.InfoButton})
+    for (const GroupButton* b :
+         {&form.SpeedButton2, &form.SpeedButton3, &form.SpuleButton, &form.FormelButton, &form.InfoButton})
         EXPECT_FALSE(b->Down());
     EXPECT_EQ(form.user.Holder(), nullptr);
 
@@ -54,8 +54,8 @@ TEST_F(StartUp, NavigationButtonsShowTheirPageAndCoverOnlyForInfo)
 {
     const Navigation table[] = {
         {&TForm1::SpeedButton2, TForm1::schwingkreis, false}, {&TForm1::InfoButton, TForm1::info, true},
-        {&TForm1::SpeedButton3, TForm1::drehko, false},      {&TForm1::SpuleButton, TForm1::spule, false},
-        {&TForm1::FormelButton, TForm1::formeln, false},     {&TForm1::InfoButton, TForm1::info, true},
+        {&TForm1::SpeedButton3, TForm1::drehko, false},       {&TForm1::SpuleButton, TForm1::spule, false},
+        {&TForm1::FormelButton, TForm1::formeln, false},      {&TForm1::InfoButton, TForm1::info, true},
     };
     for (const Navigation& n : table) {
         form.user.LineStep(form.coil.AnzTrack, +1); // a slider holds the focus before every switch
@@ -74,8 +74,10 @@ TEST_F(StartUp, CopyLineIsThatOfThePageShown)
 {
     EXPECT_EQ(form.CopyLine(), "") << "the start page";
     const std::pair<GroupButton TForm1::*, std::string> table[] = {
-        {&TForm1::SpuleButton, form.coil.CopyLine()},       {&TForm1::SpeedButton2, form.resonance.CopyLine()},
-        {&TForm1::SpeedButton3, form.varcap.CopyLine()},    {&TForm1::FormelButton, ""},
+        {&TForm1::SpuleButton, form.coil.CopyLine()},
+        {&TForm1::SpeedButton2, form.resonance.CopyLine()},
+        {&TForm1::SpeedButton3, form.varcap.CopyLine()},
+        {&TForm1::FormelButton, ""},
         {&TForm1::InfoButton, ""},
     };
     for (const auto& [button, line] : table) {

@@ -124,7 +124,7 @@ private:
     Colour pen_ = 0;
     int x_ = 0, y_ = 0;
     bool laneTouched_ = false;
-    bool drawn_ = true;  // the lane changed since it was last checked
+    bool drawn_ = true; // the lane changed since it was last checked
     int checkedX_ = 0;
     std::array<Colour, StripWidth> lane_{}; // 0: never drawn (the lane's face shows)
 };
@@ -136,7 +136,6 @@ std::vector<std::string> captionsOf(const Panels& panels)
         captions.push_back(p.second->Caption());
     return captions;
 }
-
 
 // The texts a page showed for each state it has been in (its panels, then what else it shows).
 using PageMemo = std::map<std::vector<double>, std::vector<std::string>>;
@@ -157,8 +156,10 @@ struct CoilMove {
 std::pair<int, bool> movedQuantity(const std::string& action)
 {
     const char* sliders[] = {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"};
-    const char* steps[][2] = {{"SpeedButton12", "SpeedButton13"}, {"SpeedButton18", "SpeedButton19"},
-                              {"SpeedButton20", "SpeedButton21"}, {"SpeedButton22", "SpeedButton23"}};
+    const char* steps[][2] = {{"SpeedButton12", "SpeedButton13"},
+                              {"SpeedButton18", "SpeedButton19"},
+                              {"SpeedButton20", "SpeedButton21"},
+                              {"SpeedButton22", "SpeedButton23"}};
     for (int q = 0; q < 4; ++q) {
         if (action.starts_with(std::string(sliders[q]) + ' '))
             return {q, false};
@@ -185,7 +186,8 @@ std::string checkCoupling(const CoilCalculator& c, const CoilMove& before, const
     bool slid = q >= 0 && sliders[q]->Position() != before.positions[q];
     // A step button leaves the focus where it was; a coupling that moves the focused slider runs
     // that slider's coupling in turn, so the quantities moved are not this move's alone.
-    if (step && std::any_of(std::begin(sliders), std::end(sliders), [&](const Slider* s) { return s != sliders[q] && s->HasFocus(); }))
+    if (step && std::any_of(std::begin(sliders), std::end(sliders),
+                            [&](const Slider* s) { return s != sliders[q] && s->HasFocus(); }))
         return {};
     if (!slid && !(step && q < 3)) {
         for (int i = 0; i < 4; ++i)
@@ -292,10 +294,7 @@ private:
     void addSlider(std::vector<Action>& pool, const char* name, Slider& s);
     std::string checkPage(const Panels& panels, std::vector<std::string> extra, std::vector<double> state,
                           PageMemo& memo, const std::function<std::string(const std::vector<std::string>&)>& reading);
-    CoilShown coilShown() const
-    {
-        return {captionsOf(coilPanels_), form_.coil.ErrPanel1.Visible()};
-    }
+    CoilShown coilShown() const { return {captionsOf(coilPanels_), form_.coil.ErrPanel1.Visible()}; }
 
     TestForm form_;
     LaneCanvas lane_;
@@ -370,15 +369,15 @@ void Session::buildActions()
     }
     addPage(pages_[TForm1::drehko], VarCapControls(form_.varcap));
     addPage(pages_[TForm1::schwingkreis], ResonanceControls(form_.resonance));
-    pages_[TForm1::schwingkreis].push_back(
-        {"repaint of the band scale", [r = &form_.resonance] { r->ClientPaint(); }});
+    pages_[TForm1::schwingkreis].push_back({"repaint of the band scale", [r = &form_.resonance] { r->ClientPaint(); }});
     addButtons(navigation_, NavigationButtons(form_));
 }
 
 // Empty when the page's texts agree with its state: read back by `reading` the first time this
 // state shows these texts, and the same texts as before whenever a state comes back.
 std::string Session::checkPage(const Panels& panels, std::vector<std::string> extra, std::vector<double> state,
-                               PageMemo& memo, const std::function<std::string(const std::vector<std::string>&)>& reading)
+                               PageMemo& memo,
+                               const std::function<std::string(const std::vector<std::string>&)>& reading)
 {
     std::vector<std::string> shown = captionsOf(panels);
     shown.insert(shown.end(), extra.begin(), extra.end());
@@ -433,15 +432,16 @@ std::string Session::Check()
     // Only the coil's coupling can fault; the page then keeps what the faulting handler left until a
     // refresh runs to its end.
     if (lastFaulted_ || coilStale_)
-        if (std::string e = CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), lastFaulted_, coilStale_); !e.empty())
+        if (std::string e = CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), lastFaulted_, coilStale_);
+            !e.empty())
             return e;
     if (!coilStale_)
-        if (std::string e = checkPage(coilPanels_, {c.ErrPanel1.Visible() ? "warning" : ""},
-                                      {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex())},
-                                      coilMemo_,
-                                      [&c](const std::vector<std::string>& shown) {
-                                          return CoilReading(c, shown, c.ErrPanel1.Visible());
-                                      });
+        if (std::string e =
+                checkPage(coilPanels_, {c.ErrPanel1.Visible() ? "warning" : ""},
+                          {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex())}, coilMemo_,
+                          [&c](const std::vector<std::string>& shown) {
+                              return CoilReading(c, shown, c.ErrPanel1.Visible());
+                          });
             !e.empty())
             return e;
     if (std::string e = checkPage(varCapPanels_, {}, {v.CMin, v.CMax, v.CSer, v.CPar}, varCapMemo_,

@@ -61,10 +61,17 @@ std::map<int, std::optional<double>> byHand(const CoilSetup& s)
 
 std::vector<std::string> panels(const CoilCalculator& c)
 {
-    return {c.AnzPanel.Caption(),   c.AbstPanel.Caption(),   c.LngPanel.Caption(),
-            c.DiamPanel.Caption(),  c.InduktPanel.Caption(), c.ErrPanel1.Visible() ? "warn" : "",
-            std::to_string(c.AnzTrack.Position()), std::to_string(c.AbstTrack.Position()),
-            std::to_string(c.LngTrack.Position()), FormatFixed(c.Abst, 9), FormatFixed(c.Lng, 9)};
+    return {c.AnzPanel.Caption(),
+            c.AbstPanel.Caption(),
+            c.LngPanel.Caption(),
+            c.DiamPanel.Caption(),
+            c.InduktPanel.Caption(),
+            c.ErrPanel1.Visible() ? "warn" : "",
+            std::to_string(c.AnzTrack.Position()),
+            std::to_string(c.AbstTrack.Position()),
+            std::to_string(c.LngTrack.Position()),
+            FormatFixed(c.Abst, 9),
+            FormatFixed(c.Lng, 9)};
 }
 
 class CoilWishes : public GermanText, public testing::WithParamInterface<CoilSetup> {};
@@ -155,9 +162,13 @@ std::unique_ptr<TestForm> resonancePage(const CircuitSetup& s)
 
 std::vector<std::string> panels(const ResonanceCalculator& r)
 {
-    std::vector<std::string> shown{r.skCPanel.Caption(), r.skLPanel.Caption(), r.skFPanel.Caption(),
-                                   std::to_string(r.skCTrack.Position()), std::to_string(r.skLTrack.Position()),
-                                   std::to_string(r.Scale.MarkerX), FormatFixed(r.SkF, 12)};
+    std::vector<std::string> shown{r.skCPanel.Caption(),
+                                   r.skLPanel.Caption(),
+                                   r.skFPanel.Caption(),
+                                   std::to_string(r.skCTrack.Position()),
+                                   std::to_string(r.skLTrack.Position()),
+                                   std::to_string(r.Scale.MarkerX),
+                                   FormatFixed(r.SkF, 12)};
     for (const GroupButton* b : {&r.sk60, &r.sk600, &r.sk10, &r.sk100, &r.sk1000})
         shown.push_back(b->Down() ? "down" : "up");
     return shown;
@@ -218,15 +229,18 @@ TEST_P(FrequencyWishes, LeastErrorOverEveryPositionInEveryRangeAndThePageAsAfter
 
 INSTANTIATE_TEST_SUITE_P(
     SlidersAndRanges, FrequencyWishes,
-    testing::Values(
-        FrequencyRow{"capacitance, defaults", Wish::CapacitanceForFrequency,
-                     {&ResonanceCalculator::sk600, 500, &ResonanceCalculator::sk1000, 200}},
-        FrequencyRow{"capacitance, 10 uH at 50", Wish::CapacitanceForFrequency,
-                     {&ResonanceCalculator::sk60, 300, &ResonanceCalculator::sk10, 50}},
-        FrequencyRow{"inductance, defaults", Wish::InductanceForFrequency,
-                     {&ResonanceCalculator::sk600, 500, &ResonanceCalculator::sk1000, 200}},
-        FrequencyRow{"inductance, 60 pF at 30", Wish::InductanceForFrequency,
-                     {&ResonanceCalculator::sk60, 30, &ResonanceCalculator::sk100, 700}}),
+    testing::Values(FrequencyRow{"capacitance, defaults",
+                                 Wish::CapacitanceForFrequency,
+                                 {&ResonanceCalculator::sk600, 500, &ResonanceCalculator::sk1000, 200}},
+                    FrequencyRow{"capacitance, 10 uH at 50",
+                                 Wish::CapacitanceForFrequency,
+                                 {&ResonanceCalculator::sk60, 300, &ResonanceCalculator::sk10, 50}},
+                    FrequencyRow{"inductance, defaults",
+                                 Wish::InductanceForFrequency,
+                                 {&ResonanceCalculator::sk600, 500, &ResonanceCalculator::sk1000, 200}},
+                    FrequencyRow{"inductance, 60 pF at 30",
+                                 Wish::InductanceForFrequency,
+                                 {&ResonanceCalculator::sk60, 30, &ResonanceCalculator::sk100, 700}}),
     RowName{});
 
 // 30 pF is position 300 under "60 pF" and 30 under "600 pF": the range latched now is kept.

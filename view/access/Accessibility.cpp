@@ -25,8 +25,7 @@ constexpr const char* speakingSliderProperty = "tirafonSpeakingSlider";
 constexpr const char* pictureProperty = "tirafonPicture";
 constexpr const char* readAsTextProperty = "tirafonReadAsText";
 
-template <typename T>
-T* linked(const QObject* from, const char* property)
+template <typename T> T* linked(const QObject* from, const char* property)
 {
     return qobject_cast<T*>(from->property(property).value<QObject*>());
 }
@@ -266,8 +265,7 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 // Once `widget` is marked for an interface of ours: the factory is installed (with the first such
 // widget), and a plain interface Qt made for it before (a screen reader or a test asked early) is
 // dropped so that the next query makes ours.
-template <class Own>
-void adopt(QWidget* widget)
+template <class Own> void adopt(QWidget* widget)
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);

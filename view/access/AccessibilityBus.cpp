@@ -32,10 +32,11 @@ public:
     {
         // Get names an interface and a property, Set both and a value; GetAll only an interface.
         if (message.interface() == propertiesInterface && message.arguments().size() < 2) {
-            connection.send(message.createErrorReply(
-                QDBusError::NotSupported,
-                QStringLiteral("Properties.%1 is not offered here; Properties.Get gives each property")
-                    .arg(message.member())));
+            connection.send(
+                message.createErrorReply(QDBusError::NotSupported,
+                                         QStringLiteral(
+                                             "Properties.%1 is not offered here; Properties.Get gives each property")
+                                             .arg(message.member())));
             return true;
         }
         return adaptor_->handleMessage(message, connection);

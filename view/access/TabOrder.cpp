@@ -35,7 +35,8 @@ QList<QWidget*> ReadingOrder(QWidget* area)
             QWidget* block = readingBlock(w, area);
             stops.push_back({w, QRect(block->mapTo(area, QPoint(0, 0)), block->size())});
         }
-    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.block.top() < b.block.top(); });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Stop& a, const Stop& b) { return a.block.top() < b.block.top(); });
 
     QList<QWidget*> order;
     for (qsizetype first = 0; first < stops.size();) {

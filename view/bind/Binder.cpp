@@ -33,9 +33,8 @@ void Bind(Binding& b, Slider& model, QSlider* widget)
         QSignalBlocker block(widget);
         widget->setValue(v);
     };
-    QObject::connect(widget, &QSlider::valueChanged, widget, [&form = b.form, &model](int v) {
-        form.Deliver([&model, v] { model.SetPosition(v); });
-    });
+    QObject::connect(widget, &QSlider::valueChanged, widget,
+                     [&form = b.form, &model](int v) { form.Deliver([&model, v] { model.SetPosition(v); }); });
 }
 
 void Bind(Binding& b, GroupButton& model, QAbstractButton* widget)
@@ -66,9 +65,8 @@ void Bind(Binding& b, GroupButton& model, QAbstractButton* widget)
         }
     };
     // `clicked`, not `toggled`: a click on the latched button runs its handler again.
-    QObject::connect(widget, &QAbstractButton::clicked, widget, [&form = b.form, &model] {
-        form.Deliver([&model] { model.Click(); });
-    });
+    QObject::connect(widget, &QAbstractButton::clicked, widget,
+                     [&form = b.form, &model] { form.Deliver([&model] { model.Click(); }); });
     // A screen reader's "toggle" latches the button without a click. Looked at once the event is
     // over (a click toggles first and is clicked after): a latch the model did not make is a click.
     if (model.GroupIndex() != 0)
@@ -100,9 +98,8 @@ void Bind(Binding& b, ChoiceGroup& model, QGroupBox* widget)
     };
     show(model.ItemIndex());
     model.OnItemIndexShown = show;
-    QObject::connect(group, &QButtonGroup::idClicked, widget, [&form = b.form, &model](int i) {
-        form.Deliver([&model, i] { model.Click(i); });
-    });
+    QObject::connect(group, &QButtonGroup::idClicked, widget,
+                     [&form = b.form, &model](int i) { form.Deliver([&model, i] { model.Click(i); }); });
 }
 
 void Bind(ValuePanel& model, ValueLabel* widget)

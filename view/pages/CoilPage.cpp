@@ -47,7 +47,7 @@ void BuildCoilPage(Binding& b, QWidget* page)
     MakeLabel(page, "Label13", {244, 288}, QStringLiteral("Algorithmus nach:"), Font(Family::Arial, 13));
     MakeRadioGroup(b, page, NAMED(c, ModusRadio), {29, 276, 168, 61}, QStringLiteral("Modus"));
     MakeRadioGroup(b, page, NAMED(c, QuellenRadio), {360, 276, 281, 61}, QStringLiteral("Algorithmus nach"));
-    ValueLabel* warning = MakeValuePanel(page, NAMED(c, ErrPanel1), {160, 360, 297, 29}, Colours::Warning,
-                                     QStringLiteral("Warnung"));
+    ValueLabel* warning =
+        MakeValuePanel(page, NAMED(c, ErrPanel1), {160, 360, 297, 29}, Colours::Warning, QStringLiteral("Warnung"));
     warning->setFrameStyle(QFrame::Box | QFrame::Plain);
 }

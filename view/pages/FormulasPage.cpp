@@ -17,7 +17,6 @@ using namespace Widgets;
 
 namespace {
 
-
 struct Line {
     const char* name;
     int y;
@@ -71,10 +70,14 @@ void BuildFormulasPage(Binding&, QWidget* page)
               Font(Family::Arial, 16, true), Colours::Formula);
     heading(content, "StaticText4", {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen");
 
-    QFrame* lorbeck = formulaPanel(content, "Panel5", {16, 76, 621, 334}, {"Label15", {24, 24}, "nach Lorbeck:"},
-                                   {"Image2", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck", "Formel nach Lorbeck",
-                                    "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch "
-                                    "minus 9"});
+    QFrame* lorbeck =
+        formulaPanel(content, "Panel5", {16, 76, 621, 334}, {"Label15", {24, 24}, "nach Lorbeck:"},
+                     {"Image2",
+                      {166, 16, 175, 40},
+                      ":/tirafon/formula-lorbeck",
+                      "Formel nach Lorbeck",
+                      "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch "
+                      "minus 9"});
     auto* nomogram = new Nomogram(lorbeck);
     nomogram->setObjectName(QStringLiteral("Image3"));
     nomogram->setGeometry(21, 71, 320, 250);
@@ -89,10 +92,14 @@ void BuildFormulasPage(Binding&, QWidget* page)
             {"Label21", 256, "Quotienten d / l ergibt, wird dem Nomogramm"},
             {"Label22", 272, "entnommen."}});
 
-    QFrame* dahmke = formulaPanel(content, "Panel17", {16, 428, 621, 159}, {"Label23", {28, 12}, "nach Dahmke:"},
-                                  {"Image4", {24, 36, 197, 55}, ":/tirafon/formula-dahmke", "Formel nach Dahmke",
-                                   "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 "
-                                   "plus 0,45 mal d durch l minus 0,003 mal d Quadrat durch l Quadrat"});
+    QFrame* dahmke =
+        formulaPanel(content, "Panel17", {16, 428, 621, 159}, {"Label23", {28, 12}, "nach Dahmke:"},
+                     {"Image4",
+                      {24, 36, 197, 55},
+                      ":/tirafon/formula-dahmke",
+                      "Formel nach Dahmke",
+                      "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 "
+                      "plus 0,45 mal d durch l minus 0,003 mal d Quadrat durch l Quadrat"});
     column(dahmke, 340,
            {{"Label24", 16, "L = Induktivität in nH"},
             {"Label25", 36, "d = Durchmesser in cm"},
@@ -100,15 +107,18 @@ void BuildFormulasPage(Binding&, QWidget* page)
             {"Label27", 76, "N = Windungszahl"}});
     column(dahmke, 28,
            {{"Label29", 116,
-             "Die Formel gilt mit guter Genauigkeit für das Verhältnis d / l zwischen 0 und 30. Der Korrekturfaktor K wird"},
+             "Die Formel gilt mit guter Genauigkeit für das Verhältnis d / l zwischen 0 und 30. Der Korrekturfaktor K "
+             "wird"},
             {"Label30", 132, "hier näherungsweise mit einem mathematischen Term berücksichtigt."}});
 
     heading(content, "Label35", {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises");
-    QFrame* thomson = formulaPanel(content, "Panel19", {16, 640, 621, 85},
-                                   {"Label36", {20, 16}, "Thomsonsche Schwingungsformel"},
-                                   {"Image6", {260, 16, 120, 50}, ":/tirafon/formula-thomson",
-                                    "Thomsonsche Schwingungsformel",
-                                    "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C"});
+    QFrame* thomson =
+        formulaPanel(content, "Panel19", {16, 640, 621, 85}, {"Label36", {20, 16}, "Thomsonsche Schwingungsformel"},
+                     {"Image6",
+                      {260, 16, 120, 50},
+                      ":/tirafon/formula-thomson",
+                      "Thomsonsche Schwingungsformel",
+                      "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C"});
     column(thomson, 408,
            {{"Label37", 16, "f = Frequenz in Hz"},
             {"Label38", 36, "L = Induktivität in H"},

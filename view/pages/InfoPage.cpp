@@ -31,7 +31,8 @@ QString guideAddress()
 {
 #ifdef TIRAFON_GUIDE_BESIDE_PROGRAM
     // Installed beside the program, wherever the user put it.
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/" TIRAFON_GUIDE_BESIDE_PROGRAM))
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/" TIRAFON_GUIDE_BESIDE_PROGRAM))
         .toString();
 #else
     return QStringLiteral(TIRAFON_GUIDE_URL);
@@ -45,7 +46,9 @@ void BuildInfoPage(Binding&, QWidget* page)
     MakeLabel(page, "Label12", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
               Colours::Version);
     MakeLabel(page, "Label48", {172, 36},
-              QStringLiteral("© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
+              QStringLiteral(
+                  "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE
+                  ")"));
     MakeLabel(page, "Label41", {36, 308},
               QStringLiteral("Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"),
               Font(Family::Arial, 13));

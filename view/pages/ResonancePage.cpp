@@ -15,7 +15,6 @@
 #include <QKeySequence>
 #include <QLabel>
 
-
 using namespace Widgets;
 
 namespace {

@@ -13,8 +13,7 @@ using namespace Widgets;
 void BuildStartPage(Binding&, QWidget* page)
 {
     MakePicture(page, "Image7", {28, 24, 324, 364}, QStringLiteral(":/tirafon/collage"));
-    MakeLabel(page, "Label46", {368, 20}, QStringLiteral("tirafon"), Font(Family::Verdana, 48, true),
-              Colours::Title);
+    MakeLabel(page, "Label46", {368, 20}, QStringLiteral("tirafon"), Font(Family::Verdana, 48, true), Colours::Title);
     MakeLabel(page, "Label47", {372, 84}, QStringLiteral("elektronik-rechner"), Font(Family::SansSerif, 24),
               Colours::Subtitle);
 }

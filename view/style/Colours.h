@@ -20,15 +20,15 @@ inline const QColor Panel{0xDD, 0xDD, 0xDD};      // lowered panels holding rows
 inline const QColor Rule{0x8D, 0x8D, 0x8D};       // rule above the notes; nomogram frame
 // Value panels of the input rows; the band scale's lane shows the same face and is erased with it.
 inline const QColor Input = QColor::fromRgb(ScaleColour::Lane);
-inline const QColor Result{0xFF, 0xFF, 0x00};     // yellow result panels
+inline const QColor Result{0xFF, 0xFF, 0x00}; // yellow result panels
 inline const QColor Difference{0xE8, 0xE8, 0xE8};
 inline const QColor Warning{0xFF, 0x80, 0x40};
-inline const QColor Heading{0x00, 0x00, 0xA0};    // calculator page headings
-inline const QColor Formula{0xB7, 0x00, 0x00};    // formulas page heading, nomogram curve
-inline const QColor Version{0x82, 0x82, 0x82};    // info page title
-inline const QColor Title{0xE1, 0xE1, 0xE1};      // start page "tirafon"
-inline const QColor Subtitle{0x80, 0x80, 0x80};   // start page "elektronik-rechner"
-inline const QColor Entry{0xFF, 0xFF, 0xFF};      // the note boxes
+inline const QColor Heading{0x00, 0x00, 0xA0};  // calculator page headings
+inline const QColor Formula{0xB7, 0x00, 0x00};  // formulas page heading, nomogram curve
+inline const QColor Version{0x82, 0x82, 0x82};  // info page title
+inline const QColor Title{0xE1, 0xE1, 0xE1};    // start page "tirafon"
+inline const QColor Subtitle{0x80, 0x80, 0x80}; // start page "elektronik-rechner"
+inline const QColor Entry{0xFF, 0xFF, 0xFF};    // the note boxes
 
 // Contrast of two colours from their relative luminance, 1 (same) to 21 (black on white); text
 // needs 4.5 to be read comfortably.

@@ -56,28 +56,18 @@ QPixmap groupFrame()
     if (QPixmapCache::find(key, &frame))
         return frame;
     static constexpr QRgb colours[] = {
-        0x00ffffff, 0x0d272727, 0x345d5d5d, 0x346c6c6c,
-        0x32757575, 0x37666666, 0x0c151515, 0x39626262,
-        0x1f5a5a5a, 0x0a000000, 0x08000000, 0x07000000,
-        0x1e5e5e5e, 0x355b5b5b, 0x09000000, 0x03000000,
+        0x00ffffff, 0x0d272727, 0x345d5d5d, 0x346c6c6c, 0x32757575, 0x37666666, 0x0c151515, 0x39626262,
+        0x1f5a5a5a, 0x0a000000, 0x08000000, 0x07000000, 0x1e5e5e5e, 0x355b5b5b, 0x09000000, 0x03000000,
     };
     static constexpr const char* cells[] = {
-        "0000000000000",
-        "0123444444356",
-        "0789abbbba9cd",
-        "03effffffffe3",
-        "04affffffffa4",
-        "04bffffffffb4",
-        "04bffffffffb4",
-        "04bffffffffb4",
-        "04bffffffffb4",
-        "04affffffffa4",
-        "03effffffffe3",
-        "0dc9abbbba987",
-        "0653444444321",
+        "0000000000000", "0123444444356", "0789abbbba9cd", "03effffffffe3", "04affffffffa4",
+        "04bffffffffb4", "04bffffffffb4", "04bffffffffb4", "04bffffffffb4", "04affffffffa4",
+        "03effffffffe3", "0dc9abbbba987", "0653444444321",
     };
     constexpr int width = 98, height = 38, margin = 6;
-    auto cell = [](int i, int size) { return i < margin ? i : i >= size - margin ? i - (size - 2 * margin - 1) : margin; };
+    auto cell = [](int i, int size) {
+        return i < margin ? i : i >= size - margin ? i - (size - 2 * margin - 1) : margin;
+    };
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -191,8 +181,7 @@ private:
 };
 
 // One style object of each kind for the whole program, gone with the application.
-template <class Style>
-QStyle* shared()
+template <class Style> QStyle* shared()
 {
     static QStyle* style = [] {
         auto* s = new Style;
@@ -204,8 +193,14 @@ QStyle* shared()
 
 } // namespace
 
-QStyle* SliderStyle() { return shared<FrameStyle>(); }
-QStyle* FixedLookStyle() { return shared<FixedLook>(); }
+QStyle* SliderStyle()
+{
+    return shared<FrameStyle>();
+}
+QStyle* FixedLookStyle()
+{
+    return shared<FixedLook>();
+}
 
 void ShowFocus(QWidget* widget)
 {

@@ -87,8 +87,7 @@ void Nomogram::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.drawText(QRectF(area.left(), area.bottom() + 18, area.width(), 16), Qt::AlignHCenter | Qt::AlignTop,
                      QStringLiteral("d / l"));
-    painter.drawText(QRectF(4, 0, area.left() - 8, marginTop + 2), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("K"));
+    painter.drawText(QRectF(4, 0, area.left() - 8, marginTop + 2), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("K"));
 
     // The curve follows the calculator's K: sampled finely, so whatever CorrectionFactor does
     // between the table's points is drawn too. At d/l = 0 there is no coil (CorrectionFactor

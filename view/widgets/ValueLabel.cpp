@@ -31,7 +31,10 @@ bool clearOfFrame(const QFontMetricsF& metrics, const QString& text, int width)
 
 } // namespace
 
-ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) { fit(); }
+ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent)
+{
+    fit();
+}
 
 void ValueLabel::setText(const QString& text)
 {

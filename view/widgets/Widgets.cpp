@@ -34,7 +34,10 @@ namespace Widgets {
 
 namespace {
 
-QString latin1(const char* name) { return QString::fromLatin1(name); }
+QString latin1(const char* name)
+{
+    return QString::fromLatin1(name);
+}
 
 QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at, int width, const QString& spoken)
 {
@@ -121,8 +124,8 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
     widget->setGeometry(at.x(), at.y(), 20, 20);
     widget->setAutoRaise(true);
     widget->setIcon(VectorIcon(arrow == Arrow::Left ? QStringLiteral(":/tirafon/arrow-left")
-                                                 : QStringLiteral(":/tirafon/arrow-right"),
-                            {17, 17}));
+                                                    : QStringLiteral(":/tirafon/arrow-right"),
+                               {17, 17}));
     widget->setIconSize({17, 17});
     MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(spoken);
@@ -188,7 +191,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
 }
 
 ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
-                       const QString& spoken)
+                           const QString& spoken)
 {
     auto* label = new ValueLabel(parent);
     label->setObjectName(latin1(panel.name));
@@ -217,16 +220,15 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     // Tab reaches it, a click never focuses it: a click on a range button must leave the focus on
     // the slider it was on, whose handlers run only while it holds the focus. So it keeps NoFocus
     // and is marked a tab stop, which the window's Tab walks through (view/TabOrder).
-    MarkTabStop(widget); // its flat look frames it while it has the focus
+    MarkTabStop(widget);  // its flat look frames it while it has the focus
     pressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;
 }
 
 void MakeGuideLink(QLabel* label, const QString& tip)
 {
-    label->installEventFilter(new Activation(label, Activation::Link, [](QWidget* link) {
-        ShowGuide(link->window(), GuideSection::Top);
-    }));
+    label->installEventFilter(
+        new Activation(label, Activation::Link, [](QWidget* link) { ShowGuide(link->window(), GuideSection::Top); }));
     label->setCursor(Qt::PointingHandCursor);
     // It looks like a link, and a keyboard user sees when Enter would open it.
     QFont underlined = label->font();
@@ -282,15 +284,16 @@ QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group,
     return box;
 }
 
-void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
-                   const QFont& labelFont, const QColor& panelColour)
+void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row, const QFont& labelFont,
+                   const QColor& panelColour)
 {
     const QString quantity = QString::fromUtf8(row.quantity);
     MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromUtf8(row.labelText), labelFont);
     QLabel* panel =
         MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
     if (row.down.name)
-        makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left, quantity + QStringLiteral(" verringern"));
+        makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left,
+                       quantity + QStringLiteral(" verringern"));
     QSlider* slider =
         makeSlider(b, parent, row.slider, {columns.slider, row.y + row.sliderDrop}, columns.sliderWidth, quantity);
     Accessibility::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
@@ -298,8 +301,8 @@ void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const
         makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
 }
 
-void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
-                   const QFont& labelFont, const QColor& panelColour)
+void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row, const QFont& labelFont,
+                   const QColor& panelColour)
 {
     MakeSliderRow(b, parent, columns, row.row, labelFont, panelColour);
     for (const RangeButton& range : row.ranges)

@@ -32,12 +32,11 @@ struct Binding;
 namespace Widgets {
 
 // A model control with its widget's objectName, which is the member's name: NAMED(coil, AnzTrack).
-template <class M>
-struct Named {
+template <class M> struct Named {
     const char* name = nullptr; // nullptr: no such control in this row
     M* model = nullptr;
 };
-#define NAMED(owner, member) \
+#define NAMED(owner, member)                                                                                           \
     (::Widgets::Named<std::remove_reference_t<decltype((owner).member)>>{#member, &(owner).member})
 
 // The window's fonts: the families the layout was designed with, mapped to the metric-compatible
@@ -54,7 +53,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QC
 // A lowered read-only panel with centred caption showing `panel`; a screen reader calls it
 // `spoken` and reads its text as its value.
 ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
-                       const QString& spoken);
+                           const QString& spoken);
 // A latching range button of its model's set, captioned by the model; the caption abbreviates the
 // quantity, so a screen reader gets the whole of it.
 struct RangeButton {
@@ -71,7 +70,7 @@ void MakeGuideLink(QLabel* label, const QString& tip);
 // says something (a formula, a circuit) reads as a graphic called `spoken`, its content in words as
 // its description (both UTF-8); one without is the page's decoration.
 VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
-                        const char* spoken = nullptr, const char* described = nullptr);
+                           const char* spoken = nullptr, const char* described = nullptr);
 // A scroll box without border over `content`, showing its parent's colour; the vertical bar
 // scrolls as it is dragged. Framed while it has the keyboard focus.
 QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content);
@@ -96,14 +95,14 @@ struct SliderRow {
     Named<GroupButton> up;
     int sliderDrop = 0; // some sliders sit a pixel below their row
 };
-void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
-                   const QFont& labelFont, const QColor& panelColour);
+void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row, const QFont& labelFont,
+                   const QColor& panelColour);
 // A slider row with the latching range buttons of its quantity beside it.
 struct RangedRow {
     SliderRow row;
     std::vector<RangeButton> ranges;
 };
-void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
-                   const QFont& labelFont, const QColor& panelColour);
+void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row, const QFont& labelFont,
+                   const QColor& panelColour);
 
 } // namespace Widgets

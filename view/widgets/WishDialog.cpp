@@ -14,7 +14,10 @@
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
 
 // Enter grants the wish. It closes the dialog once the page shows the value; a text that is no
 // value, or a wish beyond reach (whose nearest value is then set), keeps it open with one line
@@ -63,7 +66,7 @@ public:
         }
         line_->setText(text(answer.line));
         line_->show();
-        adjustSize(); // as wide as the line
+        adjustSize();                                    // as wide as the line
         entry_->setAccessibleDescription(line_->text()); // read with the field that keeps the focus
         entry_->selectAll();
         entry_->setFocus();
