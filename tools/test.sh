@@ -13,9 +13,12 @@ TIRAFON_ROOT_NOTE="then tools/test.sh asks for a second root step if the locales
 tools/deps.sh xvfb xauth locales build-essential debhelper lintian \
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool \
     weston dbus-x11 adwaita-qt6 qt6-gtk-platformtheme \
-    libx11-6 libxtst6 python3 # xsession/: its own XTEST client, in Debian's Python
+    libx11-6 libxtst6 python3 clang-format # python3: xsession/'s XTEST client; clang-format: the layout check
 tools/locales.sh de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8 fr_FR.UTF-8
 [ "${1:-}" = --install-only ] && exit 0
+# The layout of the sources, as .clang-format says; a clang-format of another major version than
+# the one the layout is checked with lays it out otherwise, and the check says so and passes (77).
+tools/format-check.sh || [ $? = 77 ]
 # The Qt-free core configured, built and tested without Qt, so that "the core needs no Qt" is checked.
 cmake --preset core >/dev/null
 cmake --build --preset core -j"$(nproc)"
