@@ -148,7 +148,7 @@ std::optional<double> ReadInductance(std::string_view typed, std::string_view se
 
 std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted)
 {
-    CoilCalculator trial;
+    CoilCalculator trial(coil.Format());
     std::optional<TurnsWish> best;
     double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (int n = coil.AnzTrack.Min(); n <= coil.AnzTrack.Max(); ++n) {
@@ -169,7 +169,7 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
     return best;
 }
 
-CoilCalculator::CoilCalculator()
+CoilCalculator::CoilCalculator(const NumberFormat& format) : format_(format)
 {
     AnzTrack.OnChange = [this](MoveOrigin origin) { AnzTrackChange(origin); };
     AbstTrack.OnChange = [this](MoveOrigin origin) { AbstTrackChange(origin); };
@@ -235,7 +235,7 @@ void CoilCalculator::showInputs(CoilTexts& t)
 
 void CoilCalculator::ShowCoil()
 {
-    CoilTexts t = CoilDisplay(State(), DecimalSeparator());
+    CoilTexts t = CoilDisplay(State(), format_.separator);
     // The inputs' panels are written before the inductance is computed, so a fault in it leaves
     // them fresh and the result (Indukt, InduktPanel, and the warning when d/l faulted) as it was.
     showInputs(t);
@@ -256,7 +256,7 @@ std::string CoilCalculator::CopyLine() const
     shown.LngPanel = LngPanel.Caption();
     shown.DiamPanel = DiamPanel.Caption();
     shown.InduktPanel = InduktPanel.Caption();
-    shown.InduktFigures = CoilBuilderText(State(), Indukt, DecimalSeparator());
+    shown.InduktFigures = CoilBuilderText(State(), Indukt, format_.separator);
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 
@@ -293,7 +293,7 @@ void CoilCalculator::couple(void (CoilCalculator::*derive)())
         (this->*derive)();
         ShowCoil();
     } catch (...) {
-        CoilTexts stored = CoilDisplay(State(), DecimalSeparator());
+        CoilTexts stored = CoilDisplay(State(), format_.separator);
         showInputs(stored);
         throw;
     }

@@ -3,6 +3,7 @@
 // inductance in microhenries. Turns, pitch and length are tied (length = turns x pitch); a change
 // of one derives another according to the mode.
 
+#include "common/UStandard.h"
 #include "model/Controls.h"
 
 #include <array>
@@ -101,7 +102,9 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
 
 class CoilCalculator {
 public:
-    CoilCalculator();
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit CoilCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // state
     int Anz = 0;       // turns count N
@@ -163,6 +166,8 @@ public:
     CoilCalculator& operator=(const CoilCalculator&) = delete;
 
 private:
+    const NumberFormat& format_;
+
     bool fixedLength() const { return ModusRadio.ItemIndex() == 1; }
     // The one writer of the four input panels.
     void showInputs(CoilTexts& t);

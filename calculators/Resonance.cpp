@@ -105,7 +105,7 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
     std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
     std::stable_partition(ranges.begin(), ranges.end(), [&circuit](auto range) { return (circuit.*range).Down(); });
 
-    ResonanceCalculator trial;
+    ResonanceCalculator trial(circuit.Format());
     Slider& slider = trial.*tuned.slider;
     RangeWish best{ranges.front(), slider.Min(), 0, false};
     double bestError = std::numeric_limits<double>::infinity();
@@ -128,7 +128,7 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
     return best;
 }
 
-ResonanceCalculator::ResonanceCalculator()
+ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)
 {
     skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
     skLTrack.OnChange = [this](MoveOrigin origin) { skLTrackChange(origin); };
@@ -195,7 +195,7 @@ double ResonanceCalculator::inductance() const
 
 void ResonanceCalculator::ShowResonance()
 {
-    ResonanceTexts t = ResonanceDisplay(State(), DecimalSeparator());
+    ResonanceTexts t = ResonanceDisplay(State(), format_.separator);
     skCPanel.SetCaption(std::move(t.skCPanel));
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;

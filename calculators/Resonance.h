@@ -72,7 +72,9 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
 
 class ResonanceCalculator {
 public:
-    ResonanceCalculator();
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit ResonanceCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // state
     double SkC = 0; // capacitance in pF
@@ -123,6 +125,8 @@ public:
     ResonanceCalculator& operator=(const ResonanceCalculator&) = delete;
 
 private:
+    const NumberFormat& format_;
+
     double capacitance() const;
     double inductance() const;
 };

@@ -48,7 +48,7 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
     return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
-VarCapCalculator::VarCapCalculator()
+VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
 {
     cMinTrack.OnChange = [this](MoveOrigin origin) { cMinTrackChange(origin); };
     cMaxTrack.OnChange = [this](MoveOrigin origin) { cMaxTrackChange(origin); };
@@ -85,7 +85,7 @@ void VarCapCalculator::LatchDefaults()
 
 void VarCapCalculator::ShowVarCap()
 {
-    VarCapTexts t = VarCapDisplay(State(), DecimalSeparator());
+    VarCapTexts t = VarCapDisplay(State(), format_.separator);
     cMinPanel.SetCaption(std::move(t.cMinPanel));
     cMaxPanel.SetCaption(std::move(t.cMaxPanel));
     cSerPanel.SetCaption(std::move(t.cSerPanel));

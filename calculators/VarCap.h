@@ -2,6 +2,7 @@
 // Tuning range of a variable capacitor with a fixed capacitor C1 in series and C2 across the pair.
 // All capacitances in pF.
 
+#include "common/UStandard.h"
 #include "model/Controls.h"
 
 #include <string>
@@ -37,7 +38,9 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
 
 class VarCapCalculator {
 public:
-    VarCapCalculator();
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit VarCapCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // state
     double CMin = 0;    // the capacitor's own minimum
@@ -88,6 +91,8 @@ public:
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;
 
 private:
+    const NumberFormat& format_;
+
     double series() const;   // C1 from its slider
     double parallel() const; // C2 from its slider
 };

@@ -2,6 +2,7 @@
 
 #include "view/bind/Binder.h"
 #include "view/bind/RunningText.h"
+#include "view/bind/UserLocale.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setFont(DefaultFont());
     Colours::Fill(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
+    form_.Format.separator = UserDecimalSeparator();
 
     buildFrame();
 

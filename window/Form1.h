@@ -33,9 +33,12 @@ public:
 
     static constexpr const char* Caption = "  TIRAFON";
 
-    CoilCalculator coil;
-    VarCapCalculator varcap;
-    ResonanceCalculator resonance;
+    // How every page writes its numbers; the window sets the user's before the first showing.
+    NumberFormat Format;
+
+    CoilCalculator coil{Format};
+    VarCapCalculator varcap{Format};
+    ResonanceCalculator resonance{Format};
 
     ButtonParent ScrollBox1;
     GroupButton SpeedButton2{ScrollBox1, 11};

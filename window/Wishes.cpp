@@ -16,7 +16,7 @@ std::string nearest(const std::string& value, const std::string& where)
 
 WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadInductance(typed, separator);
     if (!wanted)
         return {false, false,
@@ -34,7 +34,7 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
 
 WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadFrequency(typed, separator);
     if (!wanted)
         return {false, false, "Bitte eine Frequenz eingeben, z. B. 1" + separator + "5 MHz, 530 kHz oder 530 (kHz)."};
@@ -61,7 +61,7 @@ WishQuestion Question(const TForm1& form, Wish wish)
     switch (wish) {
     case Wish::TurnsForInductance:
         return {"Windungszahl für Induktivität",
-                "Gewünschte Induktivität in uH:", FormatFixed(form.coil.Indukt, 2, DecimalSeparator())};
+                "Gewünschte Induktivität in uH:", FormatFixed(form.coil.Indukt, 2, form.Format.separator)};
     case Wish::CapacitanceForFrequency:
         return {"Kapazität für Frequenz", prompt, frequency};
     case Wish::InductanceForFrequency:

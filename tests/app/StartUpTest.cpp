@@ -7,7 +7,6 @@
 
 #include "support/ProcessGroup.h"
 #include "view/MainWindow.h"
-#include "view/bind/UserLocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,7 +55,6 @@ void driveEveryPage(MainWindow& window)
 int probe(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    UseUserDecimalSeparator();
     MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

@@ -12,7 +12,8 @@ struct UserHand {
     void End(Slider& s) { MoveTo(s, s.Max()); }
 };
 
-// A window model driven by a user's hand.
+// A window model driven by a user's hand, writing its numbers as a German user sees them.
 struct TestForm : TForm1 {
+    TestForm() { Format = NumberFormat{","}; }
     UserHand user;
 };

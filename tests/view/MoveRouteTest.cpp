@@ -246,10 +246,10 @@ QString MoveRouteTest::pageAgrees() const
         line = CoilCopyLine(coil, f.coil.QuellenRadio.Items().at(f.coil.QuellenRadio.ItemIndex()));
         break;
     case TForm1::schwingkreis:
-        line = ResonanceCopyLine(ResonanceDisplay(f.resonance.State(), DecimalSeparator()));
+        line = ResonanceCopyLine(ResonanceDisplay(f.resonance.State(), f.Format.separator));
         break;
     case TForm1::drehko:
-        line = VarCapCopyLine(VarCapDisplay(f.varcap.State(), DecimalSeparator()));
+        line = VarCapCopyLine(VarCapDisplay(f.varcap.State(), f.Format.separator));
         break;
     default:
         break;

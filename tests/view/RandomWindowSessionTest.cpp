@@ -75,8 +75,8 @@ private:
 void RandomWindowSessionTest::initTestCase()
 {
     // The expected texts are German; a replay from a shell in any other locale must see them too.
-    SetDecimalSeparator(",");
     window_ = std::make_unique<MainWindow>();
+    window_->Form().Format = NumberFormat{","};
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     pages_ = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
@@ -177,7 +177,7 @@ QString RandomWindowSessionTest::checkPanels(int index, const Panels& panels,
         if (!label)
             return QStringLiteral("no widget %1").arg(QLatin1String(name));
         shown.push_back(label->text().toStdString());
-        if (std::string e = TextFault(shown.back()); !e.empty())
+        if (std::string e = TextFault(shown.back(), window_->Form().Format.separator); !e.empty())
             return QString::fromLatin1(name) + QLatin1Char(' ') + QString::fromStdString(e);
     }
     return QString::fromStdString(reading(shown));

@@ -106,15 +106,15 @@ void ValueLabelTest::longTextsKeepClearOfTheFrame_data()
     row("AnzPanel", std::to_string(INT_MAX));
     row("AnzPanel", "106667200");
     row("AbstPanel", "985074,88  mm");
-    row("AbstPanel", FormatFixed(123456789012.0, 2) + "  mm");
-    row("AbstPanel", FormatFixed(DBL_MAX / 100, 2) + "  mm");
+    row("AbstPanel", FormatFixed(123456789012.0, 2, ",") + "  mm");
+    row("AbstPanel", FormatFixed(DBL_MAX / 100, 2, ",") + "  mm");
     // Fixed length with the length at its end, turns to the end and back, the modes swapped twice.
     row("LngPanel", "1970150  mm");
     row("LngPanel", "985074  mm");
-    row("LngPanel", FormatFixed(DBL_MAX, 0) + "  mm");
+    row("LngPanel", FormatFixed(DBL_MAX, 0, ",") + "  mm");
     row("InduktPanel", "5,5307646405649e+12  uH");
-    row("InduktPanel", FormatFixed(999999999999.99, 2) + "  uH");
-    row("InduktPanel", FormatFixed(DBL_MAX, 2) + "  uH");
+    row("InduktPanel", FormatFixed(999999999999.99, 2, ",") + "  uH");
+    row("InduktPanel", FormatFixed(DBL_MAX, 2, ",") + "  uH");
     row("DiamPanel", "100  mm");
     row("ErrPanel1", "Ungenau: Verhältnis Durchmesser / Länge ist zu groß");
     // The other pages at the ends of their sliders and ranges.

@@ -86,8 +86,8 @@ class WishDialogTest : public QObject, protected WindowDriver {
 
     void open(const char* separator)
     {
-        SetDecimalSeparator(separator);
         window = new MainWindow;
+        window->Form().Format.separator = separator;
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }

@@ -91,11 +91,11 @@ public:
     // Empty when column x is where the drawn scale puts frequency f (MHz): between the ticks of
     // the two labelled frequencies around it, as far along as log f lies between theirs (both
     // ticks and the marker rounded to a pixel), or beyond the first or last labelled tick.
-    std::string CheckOnScale(double f, int x) const
+    std::string CheckOnScale(double f, int x, const std::string& separator) const
     {
         std::vector<std::pair<double, int>> marks; // labelled frequency, its tick's column
         for (const auto& [labelX, text] : labels_) {
-            double v = ShownNumber(text + "  MHz", "MHz");
+            double v = ShownNumber(text + "  MHz", "MHz", separator);
             auto tick = std::find_if(ticks_.begin(), ticks_.end(), [labelX](int t) { return t >= labelX; });
             if (!std::isnan(v) && tick != ticks_.end())
                 marks.emplace_back(v, *tick);
@@ -223,7 +223,6 @@ class Session {
 public:
     explicit Session(std::uint64_t seed) : rng_(seed)
     {
-        SetDecimalSeparator(","); // as on a German desktop: a separator that is not printf's
         form_.OnFault = [this](const std::string& message) { faults_.push_back(message); };
         form_.resonance.Scale.SetCanvas(&lane_);
         form_.FormCreate();
@@ -236,8 +235,6 @@ public:
         varCapPanels_ = VarCapPanels(form_.varcap);
         resonancePanels_ = ResonancePanels(form_.resonance);
     }
-
-    ~Session() { SetDecimalSeparator(separatorBefore_); }
 
     TestForm& Form() { return form_; }
     long Exponents() const { return exponents_; }
@@ -309,7 +306,6 @@ private:
     Panels coilPanels_, varCapPanels_, resonancePanels_;
     PageMemo coilMemo_, varCapMemo_, resonanceMemo_;
     long exponents_ = 0;
-    std::string separatorBefore_ = DecimalSeparator();
 };
 
 void Session::addSlider(std::vector<Action>& pool, const char* name, Slider& s)
@@ -385,7 +381,7 @@ std::string Session::checkPage(const Panels& panels, std::vector<std::string> ex
                        "\" for a state it showed as \"" + seen->second[i] + "\"";
     }
     for (const auto& [name, panel] : panels) {
-        if (std::string e = TextFault(panel->Caption()); !e.empty())
+        if (std::string e = TextFault(panel->Caption(), form_.Format.separator); !e.empty())
             return std::string(name) + " " + e;
         exponents_ += panel->Caption().find('e') < panel->Caption().find("  ");
     }
@@ -413,7 +409,7 @@ std::string Session::Check()
 
     // Only the user moves these two, and each drags the other along.
     if (!(v.CMin <= v.CMax))
-        return "minimum " + FormatFixed(v.CMin, 0) + " above maximum " + FormatFixed(v.CMax, 0);
+        return "minimum " + FormatFixed(v.CMin, 0, ".") + " above maximum " + FormatFixed(v.CMax, 0, ".");
     if (v.CMin != v.cMinTrack.Position() || v.CMax != v.cMaxTrack.Position())
         return "minimum or maximum differs from its slider";
 
@@ -449,7 +445,7 @@ std::string Session::Check()
         !e.empty())
         return e;
 
-    if (std::string e = lane_.CheckOnScale(r.SkF, r.Scale.MarkerX); !e.empty())
+    if (std::string e = lane_.CheckOnScale(r.SkF, r.Scale.MarkerX, r.Format().separator); !e.empty())
         return e;
     return lane_.CheckMarker(r.Scale.MarkerX);
 }
