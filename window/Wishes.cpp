@@ -14,7 +14,7 @@ std::string nearest(const std::string& value, const std::string& where)
     return "Nächster erreichbarer Wert: " + value + " bei " + where;
 }
 
-WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
+WishAnswer turnsForInductance(WindowModel& form, std::string_view typed)
 {
     const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadInductance(typed, separator);
@@ -32,7 +32,7 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     return {true, false, nearest(SingleSpaced(c.InduktPanel.Caption()), std::to_string(c.Anz) + " Windungen")};
 }
 
-WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
+WishAnswer sliderForFrequency(WindowModel& form, Wish wish, std::string_view typed)
 {
     const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadFrequency(typed, separator);
@@ -54,7 +54,7 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
 
 } // namespace
 
-WishQuestion Question(const TForm1& form, Wish wish)
+WishQuestion Question(const WindowModel& form, Wish wish)
 {
     const std::string prompt = "Gewünschte Frequenz (in kHz oder MHz):";
     const std::string frequency = SingleSpaced(form.resonance.skFPanel.Caption());
@@ -70,14 +70,14 @@ WishQuestion Question(const TForm1& form, Wish wish)
     return {"Induktivität für Frequenz", prompt, frequency};
 }
 
-WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed)
+WishAnswer Grant(WindowModel& form, Wish wish, std::string_view typed)
 {
     if (wish == Wish::TurnsForInductance)
         return turnsForInductance(form, typed);
     return sliderForFrequency(form, wish, typed);
 }
 
-Slider& MovedSlider(TForm1& form, Wish wish)
+Slider& MovedSlider(WindowModel& form, Wish wish)
 {
     if (wish == Wish::TurnsForInductance)
         return form.coil.AnzTrack;

@@ -4,7 +4,7 @@
 #include "common/UStandard.h"
 #include "support/RowName.h"
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "calculators/Coil.h"
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "support/StartedForm.h"
 
 #include <gtest/gtest.h>

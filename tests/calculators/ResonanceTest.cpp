@@ -3,7 +3,7 @@
 #include "calculators/Resonance.h"
 
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         StartedForm::SetUp();
-        form.SpeedButton2Click();
+        form.ResonanceButtonClick();
     }
     void expectShown(const char* c, const char* l, const char* f) const
     {

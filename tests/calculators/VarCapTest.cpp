@@ -2,7 +2,7 @@
 
 #include "common/UStandard.h"
 #include "support/StartedForm.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <gtest/gtest.h>
 

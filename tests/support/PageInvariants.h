@@ -12,7 +12,7 @@
 #include "calculators/Resonance.h"
 #include "calculators/VarCap.h"
 #include "common/UStandard.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "support/Seed.h"
 
 #include <algorithm>
@@ -84,10 +84,10 @@ inline Controls ResonanceControls(ResonanceCalculator& r)
             {}};
 }
 
-inline Named<GroupButton> NavigationButtons(TForm1& f)
+inline Named<GroupButton> NavigationButtons(WindowModel& f)
 {
-    return {{"SpeedButton2", &f.SpeedButton2},
-            {"SpeedButton3", &f.SpeedButton3},
+    return {{"ResonanceButton", &f.ResonanceButton},
+            {"VarCapButton", &f.VarCapButton},
             {"SpuleButton", &f.SpuleButton},
             {"FormelButton", &f.FormelButton},
             {"InfoButton", &f.InfoButton}};

@@ -245,8 +245,8 @@ void ContrastTest::everyTextOnEveryPage()
 
     // The start page as launched, then each page through its button; the coil page also with its
     // warning shown (diameter far above the length).
-    const char* const buttons[] = {nullptr,       "SpeedButton2", "SpeedButton3",
-                                   "SpuleButton", "FormelButton", "InfoButton"};
+    const char* const buttons[] = {nullptr,       "ResonanceButton", "VarCapButton",
+                                   "SpuleButton", "FormelButton",    "InfoButton"};
     measured_.clear();
     for (const char* button : buttons) {
         if (button)
@@ -259,13 +259,13 @@ void ContrastTest::everyTextOnEveryPage()
         QWidget* page = pages->currentWidget();
         const QString where = page->objectName();
         if (!cover->isVisible()) {
-            for (const char* note : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+            for (const char* note : {"NoteBox1", "NoteBox2", "NoteBox3", "NoteBox4"}) {
                 auto* edit = find<QLineEdit>(note);
                 if (edit->text().isEmpty())
                     QTest::keyClicks(edit, QStringLiteral("3,3 uH"));
                 check(edit, where);
             }
-            check(find<QLabel>("Label45"), where);
+            check(find<QLabel>("NotesLabel"), where);
         }
         // latched on the info page, unlatched elsewhere
         check(find<QWidget>("InfoButton"), where);
@@ -287,7 +287,7 @@ void ContrastTest::everyTextOnEveryPage()
          {"Label46",         "Label11",           "skFPanel", "StaticText2", "sk60",        "sk600",   "Client",
           "Label32",         "cDiffPanel",        "ser1",     "Label6",      "InduktPanel", "Label3",  "ErrPanel1",
           "ModusRadioItem0", "QuellenRadioItem1", "Label13",  "Label14",     "Label36",     "Label39", "Label12",
-          "Label42",         "Label45",           "Edit4",    "InfoButton"})
+          "Label42",         "NotesLabel",        "NoteBox4", "InfoButton"})
         QVERIFY2(measured_.contains(QString::fromLatin1(name)), name);
 }
 

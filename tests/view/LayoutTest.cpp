@@ -117,8 +117,16 @@ Expect range(int page, const char* name, const char* parent, QRect rect, const c
 }
 Expect navigation(const char* name, int y, const char* picture, const char* caption = nullptr)
 {
-    return {-1,      name,   Kind::Latching, "ScrollBox1", {8, y, 61, 43}, none, none, caption ? arial13 : FontSpec{},
-            caption, picture};
+    return {-1,
+            name,
+            Kind::Latching,
+            "NavigationBox",
+            {8, y, 61, 43},
+            none,
+            none,
+            caption ? arial13 : FontSpec{},
+            caption,
+            picture};
 }
 Expect picture(int page, const char* name, const char* parent, QRect rect, const char* resource)
 {
@@ -134,7 +142,7 @@ Expect radio(int page, const char* name, const char* parent, QRect rect, const c
 }
 Expect edit(const char* name, int x)
 {
-    return {-1, name, Kind::Edit, "Panel6", {x, 8, 121, 21}, none, none, {}, "", nullptr};
+    return {-1, name, Kind::Edit, "NotesPanel", {x, 8, 121, 21}, none, none, {}, "", nullptr};
 }
 
 // Rows of the coil, resonance and variable-capacitor pages: a label (or caption) 4 px below the
@@ -155,30 +163,30 @@ void inputRow(std::vector<Expect>& rows, int page, const char* parent, int y, co
 std::vector<Expect> frameRows()
 {
     return {
-        widget(-1, "Panel1", Kind::Panel, "Form1", {0, 0, 792, 49}, QColor(0x99, 0x00, 0x00)),
-        widget(-1, "Panel9", Kind::Panel, "Panel1", {696, 0, 96, 45}, QColor(0x99, 0x00, 0x00)),
-        picture(-1, "Image1", "Panel9", {0, 4, 78, 40}, ":/tirafon/logo"),
-        widget(-1, "Panel8", Kind::Panel, "Panel1", {0, 45, 792, 4}, QColor(0xD1, 0x6B, 0x2E)),
-        widget(-1, "Panel2", Kind::Panel, "Form1", {0, 49, 792, 484}, QColor(0x66, 0x66, 0x66)),
-        widget(-1, "Panel14", Kind::Panel, "Panel2", {0, 0, 792, 12}, face),
-        {-1, "StatusBar1", Kind::Status, "Panel2", {0, 465, 792, 19}, face, none, {}, "", nullptr},
-        widget(-1, "Panel3", Kind::Panel, "Panel2", {0, 12, 81, 453}, QColor(0x66, 0x66, 0x66)),
-        widget(-1, "ScrollBox1", Kind::Widget, "Panel3", {0, 0, 81, 453}),
-        navigation("SpeedButton2", 8, ":/tirafon/nav-resonance"),
-        navigation("SpeedButton3", 60, ":/tirafon/nav-varcap"),
+        widget(-1, "BannerPanel", Kind::Panel, "MainWindow", {0, 0, 792, 49}, QColor(0x99, 0x00, 0x00)),
+        widget(-1, "LogoPanel", Kind::Panel, "BannerPanel", {696, 0, 96, 45}, QColor(0x99, 0x00, 0x00)),
+        picture(-1, "LogoImage", "LogoPanel", {0, 4, 78, 40}, ":/tirafon/logo"),
+        widget(-1, "BannerRule", Kind::Panel, "BannerPanel", {0, 45, 792, 4}, QColor(0xD1, 0x6B, 0x2E)),
+        widget(-1, "BodyPanel", Kind::Panel, "MainWindow", {0, 49, 792, 484}, QColor(0x66, 0x66, 0x66)),
+        widget(-1, "BodySpacer", Kind::Panel, "BodyPanel", {0, 0, 792, 12}, face),
+        {-1, "StatusBar", Kind::Status, "BodyPanel", {0, 465, 792, 19}, face, none, {}, "", nullptr},
+        widget(-1, "NavigationPanel", Kind::Panel, "BodyPanel", {0, 12, 81, 453}, QColor(0x66, 0x66, 0x66)),
+        widget(-1, "NavigationBox", Kind::Widget, "NavigationPanel", {0, 0, 81, 453}),
+        navigation("ResonanceButton", 8, ":/tirafon/nav-resonance"),
+        navigation("VarCapButton", 60, ":/tirafon/nav-varcap"),
         navigation("SpuleButton", 112, ":/tirafon/nav-coil"),
         navigation("FormelButton", 164, ":/tirafon/nav-formula"),
         navigation("InfoButton", 216, nullptr, "Info"),
-        widget(-1, "Panel4", Kind::Panel, "Panel2", {81, 12, 711, 453}, QColor(0xCC, 0xCC, 0xCC)),
-        widget(-1, "register", Kind::Widget, "Panel4", {0, 0, 711, 412}),
-        widget(-1, "Panel6", Kind::Panel, "Panel4", {0, 412, 711, 41}, grey221),
-        widget(-1, "Panel18", Kind::Panel, "Panel6", {0, 0, 711, 2}, QColor(0x8D, 0x8D, 0x8D)),
-        label(-1, "Label45", "Panel6", {28, 12}, "Notizen", sans11Bold),
-        edit("Edit1", 104),
-        edit("Edit2", 240),
-        edit("Edit3", 376),
-        edit("Edit4", 512),
-        widget(-1, "Deckpanel", Kind::Panel, "Panel6", {0, 2, 711, 39}, QColor(0xCC, 0xCC, 0xCC)),
+        widget(-1, "ContentPanel", Kind::Panel, "BodyPanel", {81, 12, 711, 453}, QColor(0xCC, 0xCC, 0xCC)),
+        widget(-1, "register", Kind::Widget, "ContentPanel", {0, 0, 711, 412}),
+        widget(-1, "NotesPanel", Kind::Panel, "ContentPanel", {0, 412, 711, 41}, grey221),
+        widget(-1, "NotesRule", Kind::Panel, "NotesPanel", {0, 0, 711, 2}, QColor(0x8D, 0x8D, 0x8D)),
+        label(-1, "NotesLabel", "NotesPanel", {28, 12}, "Notizen", sans11Bold),
+        edit("NoteBox1", 104),
+        edit("NoteBox2", 240),
+        edit("NoteBox3", 376),
+        edit("NoteBox4", 512),
+        widget(-1, "Deckpanel", Kind::Panel, "NotesPanel", {0, 2, 711, 39}, QColor(0xCC, 0xCC, 0xCC)),
     };
 }
 
@@ -460,7 +468,8 @@ int differingPixels(const QImage& a, const QImage& b)
 }
 
 // Pages in the order their navigation buttons show them; the start page is shown at launch.
-const char* const navigationButtons[] = {"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"};
+const char* const navigationButtons[] = {"ResonanceButton", "VarCapButton", "SpuleButton", "FormelButton",
+                                         "InfoButton"};
 
 // Every text a page shows fits inside the control that shows it, and the control inside its parent.
 void checkTextsFit(QWidget* page)
@@ -764,15 +773,15 @@ void LayoutTest::largerWindow()
         return window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
     };
     // The banner, body and content area grow with the window ...
-    QCOMPARE(geometry("Panel1"), QRect(0, 0, 1000, 49));
-    QCOMPARE(geometry("Panel9"), QRect(904, 0, 96, 45));
-    QCOMPARE(geometry("Panel2"), QRect(0, 49, 1000, 651));
-    QCOMPARE(geometry("Panel4"), QRect(81, 12, 919, 620));
+    QCOMPARE(geometry("BannerPanel"), QRect(0, 0, 1000, 49));
+    QCOMPARE(geometry("LogoPanel"), QRect(904, 0, 96, 45));
+    QCOMPARE(geometry("BodyPanel"), QRect(0, 49, 1000, 651));
+    QCOMPARE(geometry("ContentPanel"), QRect(81, 12, 919, 620));
     QCOMPARE(geometry("register"), QRect(0, 0, 919, 579));
-    QCOMPARE(geometry("StatusBar1"), QRect(0, 632, 1000, 19));
+    QCOMPARE(geometry("StatusBar"), QRect(0, 632, 1000, 19));
     // ... the navigation bar keeps its width and the notes strip its height.
-    QCOMPARE(geometry("Panel3"), QRect(0, 12, 81, 620));
-    QCOMPARE(geometry("Panel6"), QRect(0, 579, 919, 41));
+    QCOMPARE(geometry("NavigationPanel"), QRect(0, 12, 81, 620));
+    QCOMPARE(geometry("NotesPanel"), QRect(0, 579, 919, 41));
     QCOMPARE(geometry("Deckpanel"), QRect(0, 2, 919, 39));
 }
 

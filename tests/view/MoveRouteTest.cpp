@@ -67,8 +67,8 @@ void MoveRouteTest::everyRouteLeavesThePageTrue_data()
     QTest::addColumn<QString>("moved");   // the slider the route moves
     QTest::addColumn<int>("position");    // where it ends; -1: anywhere but where it stood
 
-    const QString coil = QStringLiteral("SpuleButton"), circuit = QStringLiteral("SpeedButton2"),
-                  capacitor = QStringLiteral("SpeedButton3");
+    const QString coil = QStringLiteral("SpuleButton"), circuit = QStringLiteral("ResonanceButton"),
+                  capacitor = QStringLiteral("VarCapButton");
     QTest::newRow("wheel, coil") << coil << QStringList{} << QString() << Route::Wheel << "AnzTrack"
                                  << "4"
                                  << "AnzTrack" << -1;
@@ -196,7 +196,7 @@ void MoveRouteTest::wheel(QSlider* slider, int button)
 
 QString MoveRouteTest::pageAgrees() const
 {
-    TForm1& f = window->Form();
+    WindowModel& f = window->Form();
     const CoilTexts coil = CoilTextsOf(f.coil);
     const std::vector<std::string> coilDue = PanelTexts(coil), capacitorDue = VarCapTextsOf(f.varcap),
                                    circuitDue = ResonanceTextsOf(f.resonance);
@@ -242,13 +242,13 @@ QString MoveRouteTest::pageAgrees() const
 
     std::string line;
     switch (f.Register.PageIndex()) {
-    case TForm1::spule:
+    case WindowModel::spule:
         line = CoilCopyLine(coil, f.coil.QuellenRadio.Items().at(f.coil.QuellenRadio.ItemIndex()));
         break;
-    case TForm1::schwingkreis:
+    case WindowModel::schwingkreis:
         line = ResonanceCopyLine(ResonanceDisplay(f.resonance.State(), f.Format.separator));
         break;
-    case TForm1::drehko:
+    case WindowModel::drehko:
         line = VarCapCopyLine(VarCapDisplay(f.varcap.State(), f.Format.separator));
         break;
     default:

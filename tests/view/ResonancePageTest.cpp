@@ -68,7 +68,7 @@ class ResonancePageTest : public QObject, protected WindowDriver {
     // The resonance page shown, and the box watched from then on.
     void showPage()
     {
-        click("SpeedButton2");
+        click("ResonanceButton");
         QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
         client()->installEventFilter(this);
         auto handler = client()->OnPaint;
@@ -293,7 +293,7 @@ private slots:
     {
         showPage();
         QTRY_VERIFY(clientPaints > 0);
-        TForm1& form = window->Form();
+        WindowModel& form = window->Form();
         int barWidth = 0;
         auto check = [&] {
             QTest::qWait(1);
@@ -362,7 +362,7 @@ private slots:
     // again after that: the page shows the marker where the frequency now puts it.
     void markerMovedWhilePageHiddenShowsAtItsNewPlace()
     {
-        TForm1& form = window->Form();
+        WindowModel& form = window->Form();
         form.Deliver([&form] { form.resonance.sk10.Click(); }); // the start page is shown
         QCOMPARE(form.resonance.Scale.MarkerX, 448);
         showPage();
@@ -376,7 +376,7 @@ private slots:
         form.Deliver([&form] { form.resonance.sk1000.Click(); }); // drawn on the hidden page's image
         QCOMPARE(form.resonance.Scale.MarkerX, 194);
         const int paintsBefore = clientPaints;
-        click("SpeedButton2");
+        click("ResonanceButton");
         QTRY_VERIFY(clientPaints > paintsBefore);
         QCOMPARE(scaleDrawings, 1); // the image was kept, marker and all
         verifyMarkerAt(grabScale(), 194);

@@ -26,7 +26,7 @@ private slots:
     {
         QVERIFY(Open());
         // Pages are built when first shown.
-        for (const char* page : {"SpeedButton2", "SpeedButton3", "SpuleButton"})
+        for (const char* page : {"ResonanceButton", "VarCapButton", "SpuleButton"})
             click(page);
     }
     void cleanupTestCase() { Close(); }
@@ -77,7 +77,7 @@ private:
 
     ValuePanel& model(const QString& name)
     {
-        TForm1& f = window->Form();
+        WindowModel& f = window->Form();
         ValuePanel* panels[] = {
             &f.coil.AnzPanel,     &f.coil.AbstPanel,     &f.coil.LngPanel,       &f.coil.DiamPanel,
             &f.coil.InduktPanel,  &f.coil.ErrPanel1,     &f.varcap.cMinPanel,    &f.varcap.cMaxPanel,

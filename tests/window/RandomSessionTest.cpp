@@ -263,9 +263,9 @@ public:
             regimeLeft_ = 50 + static_cast<int>(below(400));
         }
         int page = form_.Register.PageIndex();
-        if (below(100) < 4 || page > TForm1::drehko)
+        if (below(100) < 4 || page > WindowModel::drehko)
             return navigation_[below(navigation_.size())];
-        if (extremes_ && page != TForm1::spule)
+        if (extremes_ && page != WindowModel::spule)
             return navigation_[2]; // back to the coil
         const std::vector<Action>& pool = extremes_ ? coilExtremes_ : pages_[page];
         return pool[below(pool.size())];
@@ -347,7 +347,7 @@ void Session::addButtons(std::vector<Action>& pool, const Named<GroupButton>& bu
 
 void Session::buildActions()
 {
-    std::vector<Action>& coil = pages_[TForm1::spule];
+    std::vector<Action>& coil = pages_[WindowModel::spule];
     addPage(coil, CoilControls(form_.coil));
     // The moves that push the coupling to its extremes: ends of the tracks, mode and method
     // changes, and the step buttons that run a coupling even at a bound.
@@ -358,9 +358,10 @@ void Session::buildActions()
             n.ends_with("Radio item 1") || n == "SpeedButton12" || n == "SpeedButton20" || n == "SpeedButton21")
             coilExtremes_.push_back(a);
     }
-    addPage(pages_[TForm1::drehko], VarCapControls(form_.varcap));
-    addPage(pages_[TForm1::schwingkreis], ResonanceControls(form_.resonance));
-    pages_[TForm1::schwingkreis].push_back({"repaint of the band scale", [r = &form_.resonance] { r->ClientPaint(); }});
+    addPage(pages_[WindowModel::drehko], VarCapControls(form_.varcap));
+    addPage(pages_[WindowModel::schwingkreis], ResonanceControls(form_.resonance));
+    pages_[WindowModel::schwingkreis].push_back(
+        {"repaint of the band scale", [r = &form_.resonance] { r->ClientPaint(); }});
     addButtons(navigation_, NavigationButtons(form_));
 }
 

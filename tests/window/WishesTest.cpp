@@ -146,7 +146,7 @@ std::unique_ptr<TestForm> resonancePage(const CircuitSetup& s)
     auto f = std::make_unique<TestForm>();
     f->FormCreate();
     f->FormShow();
-    f->SpeedButton2Click();
+    f->ResonanceButtonClick();
     ResonanceCalculator& r = f->resonance;
     (r.*s.cRange).Click();
     (r.*s.lRange).Click();
@@ -278,7 +278,7 @@ TEST(Wishes, ATextThatIsNoValueChangesNothing)
 TEST(Wishes, TheQuestionsStartFromTheShownValues)
 {
     auto f = coilPage({"defaults", 0, 0, 10, 100});
-    f->SpeedButton2Click();
+    f->ResonanceButtonClick();
     const WishQuestion turns = Question(*f, Wish::TurnsForInductance);
     EXPECT_EQ(turns.title, "Windungszahl für Induktivität");
     EXPECT_EQ(turns.prompt, "Gewünschte Induktivität in uH:");

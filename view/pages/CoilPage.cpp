@@ -7,7 +7,7 @@
 #include "view/widgets/ValueLabel.h"
 #include "view/widgets/Widgets.h"
 #include "view/widgets/WishDialog.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <QFrame>
 #include <QKeySequence>

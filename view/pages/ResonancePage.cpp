@@ -8,7 +8,7 @@
 #include "view/widgets/ValueLabel.h"
 #include "view/widgets/Widgets.h"
 #include "view/widgets/WishDialog.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -20,7 +20,7 @@ using namespace Widgets;
 namespace {
 
 // The band scale fills the lowered panel inside its bevel (647 x 88).
-void buildScale(TForm1& form, QFrame* panel)
+void buildScale(WindowModel& form, QFrame* panel)
 {
     auto* client = new ScalePaintBox(panel);
     client->setObjectName(QStringLiteral("Client"));

@@ -5,7 +5,7 @@
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
 #include "view/widgets/Widgets.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <QFrame>
 #include <QLabel>
