@@ -175,14 +175,14 @@ CoilCalculator::CoilCalculator(const NumberFormat& format) : format_(format)
     AbstTrack.OnChange = [this](MoveOrigin origin) { AbstTrackChange(origin); };
     LngTrack.OnChange = [this](MoveOrigin origin) { LngTrackChange(origin); };
     DiamTrack.OnChange = [this](MoveOrigin origin) { DiamTrackChange(origin); };
-    SpeedButton12.OnClick = [this] { SpeedButton12Click(); };
-    SpeedButton13.OnClick = [this] { SpeedButton13Click(); };
-    SpeedButton18.OnClick = [this] { SpeedButton18Click(); };
-    SpeedButton19.OnClick = [this] { SpeedButton19Click(); };
-    SpeedButton20.OnClick = [this] { SpeedButton20Click(); };
-    SpeedButton21.OnClick = [this] { SpeedButton21Click(); };
-    SpeedButton22.OnClick = [this] { SpeedButton22Click(); };
-    SpeedButton23.OnClick = [this] { SpeedButton23Click(); };
+    AnzDownButton.OnClick = [this] { AnzDownButtonClick(); };
+    AnzUpButton.OnClick = [this] { AnzUpButtonClick(); };
+    AbstDownButton.OnClick = [this] { AbstDownButtonClick(); };
+    AbstUpButton.OnClick = [this] { AbstUpButtonClick(); };
+    LngDownButton.OnClick = [this] { LngDownButtonClick(); };
+    LngUpButton.OnClick = [this] { LngUpButtonClick(); };
+    DiamDownButton.OnClick = [this] { DiamDownButtonClick(); };
+    DiamUpButton.OnClick = [this] { DiamUpButtonClick(); };
     QuellenRadio.OnClick = [this] { QuellenRadioClick(); };
 }
 
@@ -219,7 +219,7 @@ void CoilCalculator::Take(const CoilCalculator& page)
                             {&LngPanel, &page.LngPanel},
                             {&DiamPanel, &page.DiamPanel},
                             {&InduktPanel, &page.InduktPanel},
-                            {&ErrPanel1, &page.ErrPanel1}}) {
+                            {&RatioWarningPanel, &page.RatioWarningPanel}}) {
         to->SetCaption(from->Caption(), from->Description());
         to->SetVisible(from->Visible());
     }
@@ -240,7 +240,7 @@ void CoilCalculator::ShowCoil()
     // them fresh and the result (Indukt, InduktPanel, and the warning when d/l faulted) as it was.
     showInputs(t);
     if (t.result.warning)
-        ErrPanel1.SetVisible(*t.result.warning);
+        RatioWarningPanel.SetVisible(*t.result.warning);
     if (!t.result.Indukt)
         throw ArithmeticFault(t.result.fault);
     Indukt = *t.result.Indukt;
@@ -344,42 +344,42 @@ void CoilCalculator::DiamTrackChange(MoveOrigin origin)
 
 // A step button is the user's move of its slider by one, which couples; the coupling then runs once
 // more, so that it runs also where the slider stands at its bound and does not move.
-void CoilCalculator::SpeedButton12Click()
+void CoilCalculator::AnzDownButtonClick()
 {
     AnzTrack.Move(AnzTrack.Position() - 1);
     CoupleFromAnz();
 }
-void CoilCalculator::SpeedButton13Click()
+void CoilCalculator::AnzUpButtonClick()
 {
     AnzTrack.Move(AnzTrack.Position() + 1);
     CoupleFromAnz();
 }
-void CoilCalculator::SpeedButton18Click()
+void CoilCalculator::AbstDownButtonClick()
 {
     AbstTrack.Move(AbstTrack.Position() - 1);
     CoupleFromAbst();
 }
-void CoilCalculator::SpeedButton19Click()
+void CoilCalculator::AbstUpButtonClick()
 {
     AbstTrack.Move(AbstTrack.Position() + 1);
     CoupleFromAbst();
 }
-void CoilCalculator::SpeedButton20Click()
+void CoilCalculator::LngDownButtonClick()
 {
     LngTrack.Move(LngTrack.Position() - 1);
     CoupleFromLng();
 }
-void CoilCalculator::SpeedButton21Click()
+void CoilCalculator::LngUpButtonClick()
 {
     LngTrack.Move(LngTrack.Position() + 1);
     CoupleFromLng();
 }
-void CoilCalculator::SpeedButton22Click()
+void CoilCalculator::DiamDownButtonClick()
 {
     DiamTrack.Move(DiamTrack.Position() - 1);
     ShowCoil();
 }
-void CoilCalculator::SpeedButton23Click()
+void CoilCalculator::DiamUpButtonClick()
 {
     DiamTrack.Move(DiamTrack.Position() + 1);
     ShowCoil();

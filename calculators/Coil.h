@@ -40,7 +40,7 @@ struct CoilState {
 // as the arithmetic gets. A fault (a length of 0, an overflow) ends the computation where it
 // happens, as it abandons the refresh there: what comes after it stays unknown.
 struct CoilResult {
-    std::optional<bool> warning;  // ErrPanel1 shows; unknown when d/l itself faulted (method 0, length 0)
+    std::optional<bool> warning;  // RatioWarningPanel shows; unknown when d/l itself faulted (method 0, length 0)
     std::optional<double> Indukt; // in uH, finite; unknown after any fault
     std::string fault;            // the fault's message; empty when there was none
 };
@@ -114,17 +114,17 @@ public:
     double Indukt = 0; // last computed inductance in uH
 
     // controls
-    ButtonParent Panel7;
+    ButtonParent CoilInputPanel;
     Slider AnzTrack{2, 200, 3};
     Slider AbstTrack{30, 500, 3};
     Slider LngTrack{5, 200, 3};
     Slider DiamTrack{5, 100, 3};
     ValuePanel AnzPanel, AbstPanel, LngPanel, DiamPanel, InduktPanel;
-    ValuePanel ErrPanel1{"Ungenau: Verhältnis Durchmesser / Länge ist zu groß", false};
-    GroupButton SpeedButton12{Panel7, 0}, SpeedButton13{Panel7, 0};
-    GroupButton SpeedButton18{Panel7, 0}, SpeedButton19{Panel7, 0};
-    GroupButton SpeedButton20{Panel7, 0}, SpeedButton21{Panel7, 0};
-    GroupButton SpeedButton22{Panel7, 0}, SpeedButton23{Panel7, 0};
+    ValuePanel RatioWarningPanel{"Ungenau: Verhältnis Durchmesser / Länge ist zu groß", false};
+    GroupButton AnzDownButton{CoilInputPanel, 0}, AnzUpButton{CoilInputPanel, 0};
+    GroupButton AbstDownButton{CoilInputPanel, 0}, AbstUpButton{CoilInputPanel, 0};
+    GroupButton LngDownButton{CoilInputPanel, 0}, LngUpButton{CoilInputPanel, 0};
+    GroupButton DiamDownButton{CoilInputPanel, 0}, DiamUpButton{CoilInputPanel, 0};
     ChoiceGroup ModusRadio{{"fester Windungsabstand", "feste Spulenlänge"}};
     ChoiceGroup QuellenRadio{{"Ewald Lorbeck: Das Spulenbuch", "Bernd Dahmke: Große Elektronik-Formelsammlung"}};
 
@@ -152,14 +152,14 @@ public:
     void AbstTrackChange(MoveOrigin origin);
     void LngTrackChange(MoveOrigin origin);
     void DiamTrackChange(MoveOrigin origin);
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void SpeedButton18Click();
-    void SpeedButton19Click();
-    void SpeedButton20Click();
-    void SpeedButton21Click();
-    void SpeedButton22Click();
-    void SpeedButton23Click();
+    void AnzDownButtonClick();
+    void AnzUpButtonClick();
+    void AbstDownButtonClick();
+    void AbstUpButtonClick();
+    void LngDownButtonClick();
+    void LngUpButtonClick();
+    void DiamDownButtonClick();
+    void DiamUpButtonClick();
     void QuellenRadioClick();
 
     CoilCalculator(const CoilCalculator&) = delete;

@@ -41,14 +41,14 @@ inline Controls CoilControls(CoilCalculator& c)
              {"AbstTrack", &c.AbstTrack},
              {"LngTrack", &c.LngTrack},
              {"DiamTrack", &c.DiamTrack}},
-            {{"SpeedButton12", &c.SpeedButton12},
-             {"SpeedButton13", &c.SpeedButton13},
-             {"SpeedButton18", &c.SpeedButton18},
-             {"SpeedButton19", &c.SpeedButton19},
-             {"SpeedButton20", &c.SpeedButton20},
-             {"SpeedButton21", &c.SpeedButton21},
-             {"SpeedButton22", &c.SpeedButton22},
-             {"SpeedButton23", &c.SpeedButton23}},
+            {{"AnzDownButton", &c.AnzDownButton},
+             {"AnzUpButton", &c.AnzUpButton},
+             {"AbstDownButton", &c.AbstDownButton},
+             {"AbstUpButton", &c.AbstUpButton},
+             {"LngDownButton", &c.LngDownButton},
+             {"LngUpButton", &c.LngUpButton},
+             {"DiamDownButton", &c.DiamDownButton},
+             {"DiamUpButton", &c.DiamUpButton}},
             {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
 }
 
@@ -169,7 +169,8 @@ inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, 
         if (now.panels[i] != texts[i])
             return std::string("spule: ") + names[i] + " shows \"" + now.panels[i] + "\", the state gives \"" +
                    texts[i] + "\"";
-    return std::string("spule: ErrPanel1 ") + (now.warning ? "shown" : "hidden") + ", the state gives the opposite";
+    return std::string("spule: RatioWarningPanel ") + (now.warning ? "shown" : "hidden") +
+           ", the state gives the opposite";
 }
 
 inline Panels VarCapPanels(const VarCapCalculator& v)

@@ -130,10 +130,10 @@ void AccessibilityTest::tableNames_data()
         const char* down;
         const char* up;
     } rows[] = {
-        {"SpuleButton", "Windungszahl", "AnzTrack", "AnzPanel", "SpeedButton12", "SpeedButton13"},
-        {"SpuleButton", "Abstand", "AbstTrack", "AbstPanel", "SpeedButton18", "SpeedButton19"},
-        {"SpuleButton", "Länge", "LngTrack", "LngPanel", "SpeedButton20", "SpeedButton21"},
-        {"SpuleButton", "Durchmesser", "DiamTrack", "DiamPanel", "SpeedButton22", "SpeedButton23"},
+        {"SpuleButton", "Windungszahl", "AnzTrack", "AnzPanel", "AnzDownButton", "AnzUpButton"},
+        {"SpuleButton", "Abstand", "AbstTrack", "AbstPanel", "AbstDownButton", "AbstUpButton"},
+        {"SpuleButton", "Länge", "LngTrack", "LngPanel", "LngDownButton", "LngUpButton"},
+        {"SpuleButton", "Durchmesser", "DiamTrack", "DiamPanel", "DiamDownButton", "DiamUpButton"},
         {"ResonanceButton", "Kapazität", "skCTrack", "skCPanel", "SpeedButton14", "SpeedButton15"},
         {"ResonanceButton", "Induktivität", "skLTrack", "skLPanel", "SpeedButton16", "SpeedButton17"},
         {"VarCapButton", "Min. Kapazität", "cMinTrack", "cMinPanel", nullptr, nullptr},
@@ -162,7 +162,7 @@ void AccessibilityTest::tableNames_data()
         const char* name;
     } singles[] = {
         {"SpuleButton", "InduktPanel", "Induktivität"},
-        {"SpuleButton", "ErrPanel1", "Warnung"},
+        {"SpuleButton", "RatioWarningPanel", "Warnung"},
         {"SpuleButton", "ModusRadio", "Modus"},
         {"SpuleButton", "QuellenRadio", "Algorithmus nach"},
         {"ResonanceButton", "skFPanel", "Frequenz"},
@@ -236,7 +236,7 @@ void AccessibilityTest::valuePanelReadsItsText()
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("0,69  uH"));
 
     EventLog::events.clear();
-    QTest::mouseClick(find<QWidget>("SpeedButton13"), Qt::LeftButton); // one turn more
+    QTest::mouseClick(find<QWidget>("AnzUpButton"), Qt::LeftButton);
     QCOMPARE(Announced(induct), QStringList({QStringLiteral("Induktivität"), QStringLiteral("0,79  uH")}));
     QObject* inductPanel = find<QWidget>("InduktPanel");
     QObject* diamPanel = find<QWidget>("DiamPanel");

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(text("LngPanel"), QStringLiteral("5  mm")); // derived 2 mm, but the slider moved to 5 and stored it
         QCOMPARE(find<QSlider>("LngTrack")->value(), 5);
 
-        click("SpeedButton13");
+        click("AnzUpButton");
         QVERIFY2(turns->hasFocus(), "step buttons leave the focus alone");
         QCOMPARE(text("AnzPanel"), QStringLiteral("3"));
         QCOMPARE(text("LngPanel"), QStringLiteral("3  mm")); // derived 3 mm, the slider stays at 5

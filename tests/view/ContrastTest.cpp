@@ -254,7 +254,7 @@ void ContrastTest::everyTextOnEveryPage()
         if (button && qstrcmp(button, "SpuleButton") == 0) {
             key("DiamTrack", Qt::Key_End);
             key("LngTrack", Qt::Key_Home);
-            QVERIFY(find<QWidget>("ErrPanel1")->isVisible());
+            QVERIFY(find<QWidget>("RatioWarningPanel")->isVisible());
         }
         QWidget* page = pages->currentWidget();
         const QString where = page->objectName();
@@ -283,11 +283,31 @@ void ContrastTest::everyTextOnEveryPage()
             return;
     }
     // Each kind of text on each page was found and measured.
-    for (const char* name :
-         {"Label46",         "Label11",           "skFPanel", "StaticText2", "sk60",        "sk600",   "Client",
-          "Label32",         "cDiffPanel",        "ser1",     "Label6",      "InduktPanel", "Label3",  "ErrPanel1",
-          "ModusRadioItem0", "QuellenRadioItem1", "Label13",  "Label14",     "Label36",     "Label39", "Label12",
-          "Label42",         "NotesLabel",        "NoteBox4", "InfoButton"})
+    for (const char* name : {"Label46",
+                             "Label11",
+                             "skFPanel",
+                             "StaticText2",
+                             "sk60",
+                             "sk600",
+                             "Client",
+                             "Label32",
+                             "cDiffPanel",
+                             "ser1",
+                             "Label6",
+                             "InduktPanel",
+                             "AnzLabel",
+                             "RatioWarningPanel",
+                             "ModusRadioItem0",
+                             "QuellenRadioItem1",
+                             "QuellenLabel",
+                             "Label14",
+                             "Label36",
+                             "Label39",
+                             "Label12",
+                             "Label42",
+                             "NotesLabel",
+                             "NoteBox4",
+                             "InfoButton"})
         QVERIFY2(measured_.contains(QString::fromLatin1(name)), name);
 }
 

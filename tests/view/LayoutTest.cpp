@@ -199,28 +199,28 @@ void coilRows(std::vector<Expect>& rows)
 {
     const int p = 0;
     addPage(rows, p, "spule");
-    rows.push_back(
-        label(p, "Label10", "spule", {144, 16}, "Induktivität von einlagigen Zylinderspulen", arial16Bold, heading));
-    rows.push_back(label(p, "Label5", "spule", {208, 57}, "Induktivität"));
+    rows.push_back(label(p, "CoilHeading", "spule", {144, 16}, "Induktivität von einlagigen Zylinderspulen",
+                         arial16Bold, heading));
+    rows.push_back(label(p, "InduktLabel", "spule", {208, 57}, "Induktivität"));
     rows.push_back(value(p, "InduktPanel", "spule", {276, 53, 73, 21}, yellow, nullptr, Qt::black));
-    rows.push_back(panel(p, "Panel7", "spule", {28, 96, 617, 165}, grey221, Kind::Lowered));
+    rows.push_back(panel(p, "CoilInputPanel", "spule", {28, 96, 617, 165}, grey221, Kind::Lowered));
     struct {
         int y;
         const char *label, *text, *panel, *down, *slider, *up;
     } const inputs[] = {
-        {16, "Label3", "Windungszahl", "AnzPanel", "SpeedButton12", "AnzTrack", "SpeedButton13"},
-        {52, "Label4", "Abstand [mm]", "AbstPanel", "SpeedButton18", "AbstTrack", "SpeedButton19"},
-        {88, "Label2", "Länge [mm]", "LngPanel", "SpeedButton20", "LngTrack", "SpeedButton21"},
-        {124, "Label1", "Durchmesser [mm]", "DiamPanel", "SpeedButton22", "DiamTrack", "SpeedButton23"},
+        {16, "AnzLabel", "Windungszahl", "AnzPanel", "AnzDownButton", "AnzTrack", "AnzUpButton"},
+        {52, "AbstLabel", "Abstand [mm]", "AbstPanel", "AbstDownButton", "AbstTrack", "AbstUpButton"},
+        {88, "LngLabel", "Länge [mm]", "LngPanel", "LngDownButton", "LngTrack", "LngUpButton"},
+        {124, "DiamLabel", "Durchmesser [mm]", "DiamPanel", "DiamDownButton", "DiamTrack", "DiamUpButton"},
     };
     for (const auto& in : inputs)
-        inputRow(rows, p, "Panel7", in.y, label(p, in.label, "Panel7", {24, in.y + 4}, in.text), in.panel,
-                 {140, 0, 71, 21}, in.down, 228, in.slider, {250, in.y == 124 ? 1 : 0}, 300, in.up, 552);
-    rows.push_back(label(p, "Label13", "spule", {244, 288}, "Algorithmus nach:", arial13));
+        inputRow(rows, p, "CoilInputPanel", in.y, label(p, in.label, "CoilInputPanel", {24, in.y + 4}, in.text),
+                 in.panel, {140, 0, 71, 21}, in.down, 228, in.slider, {250, in.y == 124 ? 1 : 0}, 300, in.up, 552);
+    rows.push_back(label(p, "QuellenLabel", "spule", {244, 288}, "Algorithmus nach:", arial13));
     rows.push_back(radio(p, "ModusRadio", "spule", {29, 276, 168, 61}, "fester Windungsabstand|feste Spulenlänge"));
     rows.push_back(radio(p, "QuellenRadio", "spule", {360, 276, 281, 61},
                          "Ewald Lorbeck: Das Spulenbuch|Bernd Dahmke: Große Elektronik-Formelsammlung"));
-    rows.push_back(value(p, "ErrPanel1", "spule", {160, 360, 297, 29}, QColor(0xFF, 0x80, 0x40),
+    rows.push_back(value(p, "RatioWarningPanel", "spule", {160, 360, 297, 29}, QColor(0xFF, 0x80, 0x40),
                          "Ungenau: Verhältnis Durchmesser / Länge ist zu groß"));
 }
 
@@ -601,7 +601,7 @@ void LayoutTest::controls()
     case Kind::Value: {
         auto* l = static_cast<QLabel*>(w);
         QCOMPARE(l->alignment(), Qt::AlignCenter);
-        if (qstrcmp(e.name, "ErrPanel1") != 0) // the warning has a plain border
+        if (qstrcmp(e.name, "RatioWarningPanel") != 0) // the warning has a plain border
             QCOMPARE(l->frameShadow(), QFrame::Sunken);
         break;
     }

@@ -98,8 +98,8 @@ void MoveRouteTest::everyRouteLeavesThePageTrue_data()
     // Pitch 0.30 mm, 21 turns, 6 mm (rounded from 6.3) with the length slider focused: +1 turn is
     // 22 turns and 6.6 mm, whatever slider the length's move reaches.
     QTest::newRow("step button, coil, another slider focused")
-        << coil << QStringList{"AbstTrack=30", "AnzTrack=21"} << "LngTrack" << Route::Step << "SpeedButton13"
-        << QString() << "AnzTrack" << 22;
+        << coil << QStringList{"AbstTrack=30", "AnzTrack=21"} << "LngTrack" << Route::Step << "AnzUpButton" << QString()
+        << "AnzTrack" << 22;
     QTest::newRow("step button, resonance")
         << circuit << QStringList{} << "skLTrack" << Route::Step << "SpeedButton14" << QString() << "skCTrack" << 499;
     QTest::newRow("step button, capacitor")

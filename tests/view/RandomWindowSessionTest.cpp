@@ -210,7 +210,7 @@ QString RandomWindowSessionTest::checkMarker() const
 CoilShown RandomWindowSessionTest::coilShown() const
 {
     const CoilCalculator& c = window_->Form().coil;
-    auto* warning = page(WindowModel::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1"));
+    auto* warning = page(WindowModel::spule)->findChild<QLabel*>(QStringLiteral("RatioWarningPanel"));
     CoilShown shown{{}, warning && !warning->isHidden()};
     for (const auto& [name, model] : CoilPanels(c)) {
         auto* label = page(WindowModel::spule)->findChild<QLabel*>(QString::fromLatin1(name));
@@ -239,8 +239,8 @@ QString RandomWindowSessionTest::check()
     // Only the coil's coupling can fault; the page then keeps what the faulting handler left until a
     // refresh runs to its end.
     const CoilCalculator& c = form.coil;
-    if (!page(WindowModel::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1")))
-        return QStringLiteral("no widget ErrPanel1");
+    if (!page(WindowModel::spule)->findChild<QLabel*>(QStringLiteral("RatioWarningPanel")))
+        return QStringLiteral("no widget RatioWarningPanel");
     if (!coilStale_ && !lastFaulted_)
         if (QString e = checkPanels(WindowModel::spule, CoilPanels(c),
                                     [&](const std::vector<std::string>& shown) {

@@ -247,7 +247,7 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     click("QuellenRadioItem1"); // Dahmke
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,4 %"));
     for (int i = 0; i < 10; ++i) // a diameter of 20 mm: d/l = 2
-        click("SpeedButton23");
+        click("DiamUpButton");
     QCOMPARE(text("DiamPanel"), QStringLiteral("20  mm"));
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck

@@ -79,12 +79,12 @@ private:
     {
         WindowModel& f = window->Form();
         ValuePanel* panels[] = {
-            &f.coil.AnzPanel,     &f.coil.AbstPanel,     &f.coil.LngPanel,       &f.coil.DiamPanel,
-            &f.coil.InduktPanel,  &f.coil.ErrPanel1,     &f.varcap.cMinPanel,    &f.varcap.cMaxPanel,
-            &f.varcap.cSerPanel,  &f.varcap.cParPanel,   &f.varcap.cMinResPanel, &f.varcap.cMaxResPanel,
-            &f.varcap.cDiffPanel, &f.resonance.skCPanel, &f.resonance.skLPanel,  &f.resonance.skFPanel,
+            &f.coil.AnzPanel,     &f.coil.AbstPanel,         &f.coil.LngPanel,       &f.coil.DiamPanel,
+            &f.coil.InduktPanel,  &f.coil.RatioWarningPanel, &f.varcap.cMinPanel,    &f.varcap.cMaxPanel,
+            &f.varcap.cSerPanel,  &f.varcap.cParPanel,       &f.varcap.cMinResPanel, &f.varcap.cMaxResPanel,
+            &f.varcap.cDiffPanel, &f.resonance.skCPanel,     &f.resonance.skLPanel,  &f.resonance.skFPanel,
         };
-        const char* names[] = {"AnzPanel",   "AbstPanel", "LngPanel",  "DiamPanel", "InduktPanel",  "ErrPanel1",
+        const char* names[] = {"AnzPanel",   "AbstPanel", "LngPanel",  "DiamPanel", "InduktPanel",  "RatioWarningPanel",
                                "cMinPanel",  "cMaxPanel", "cSerPanel", "cParPanel", "cMinResPanel", "cMaxResPanel",
                                "cDiffPanel", "skCPanel",  "skLPanel",  "skFPanel"};
         for (std::size_t i = 0; i < std::size(names); ++i)
@@ -116,7 +116,7 @@ void ValueLabelTest::longTextsKeepClearOfTheFrame_data()
     row("InduktPanel", FormatFixed(999999999999.99, 2, ",") + "  uH");
     row("InduktPanel", FormatFixed(DBL_MAX, 2, ",") + "  uH");
     row("DiamPanel", "100  mm");
-    row("ErrPanel1", "Ungenau: Verhältnis Durchmesser / Länge ist zu groß");
+    row("RatioWarningPanel", "Ungenau: Verhältnis Durchmesser / Länge ist zu groß");
     // The other pages at the ends of their sliders and ranges.
     const VarCapTexts v = VarCapDisplay({120, 600, 2000, 500}, ",");
     for (const auto& [panel, text] : {std::pair{"cMinPanel", v.cMinPanel},

@@ -19,7 +19,7 @@ namespace {
 struct PageWidgets {
     QList<const char*> panels, sliders, ranges;
 };
-const PageWidgets coil{{"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel", "ErrPanel1"},
+const PageWidgets coil{{"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel", "RatioWarningPanel"},
                        {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"},
                        {}};
 const PageWidgets circuit{{"skCPanel", "skLPanel", "skFPanel"},

@@ -156,10 +156,10 @@ struct CoilMove {
 std::pair<int, bool> movedQuantity(const std::string& action)
 {
     const char* sliders[] = {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"};
-    const char* steps[][2] = {{"SpeedButton12", "SpeedButton13"},
-                              {"SpeedButton18", "SpeedButton19"},
-                              {"SpeedButton20", "SpeedButton21"},
-                              {"SpeedButton22", "SpeedButton23"}};
+    const char* steps[][2] = {{"AnzDownButton", "AnzUpButton"},
+                              {"AbstDownButton", "AbstUpButton"},
+                              {"LngDownButton", "LngUpButton"},
+                              {"DiamDownButton", "DiamUpButton"}};
     for (int q = 0; q < 4; ++q) {
         if (action.starts_with(std::string(sliders[q]) + ' '))
             return {q, false};
@@ -286,7 +286,7 @@ private:
     void addSlider(std::vector<Action>& pool, const char* name, Slider& s);
     std::string checkPage(const Panels& panels, std::vector<std::string> extra, std::vector<double> state,
                           PageMemo& memo, const std::function<std::string(const std::vector<std::string>&)>& reading);
-    CoilShown coilShown() const { return {captionsOf(coilPanels_), form_.coil.ErrPanel1.Visible()}; }
+    CoilShown coilShown() const { return {captionsOf(coilPanels_), form_.coil.RatioWarningPanel.Visible()}; }
 
     TestForm form_;
     LaneCanvas lane_;
@@ -355,7 +355,7 @@ void Session::buildActions()
         const std::string& n = a.name;
         bool end = n.ends_with(" Home") || n.ends_with(" End");
         if ((end && !n.starts_with("DiamTrack")) || n == "DiamTrack End" || n.ends_with("Radio item 0") ||
-            n.ends_with("Radio item 1") || n == "SpeedButton12" || n == "SpeedButton20" || n == "SpeedButton21")
+            n.ends_with("Radio item 1") || n == "AnzDownButton" || n == "LngDownButton" || n == "LngUpButton")
             coilExtremes_.push_back(a);
     }
     addPage(pages_[WindowModel::drehko], VarCapControls(form_.varcap));
@@ -429,10 +429,10 @@ std::string Session::Check()
             return e;
     if (!coilStale_)
         if (std::string e =
-                checkPage(coilPanels_, {c.ErrPanel1.Visible() ? "warning" : ""},
+                checkPage(coilPanels_, {c.RatioWarningPanel.Visible() ? "warning" : ""},
                           {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex())}, coilMemo_,
                           [&c](const std::vector<std::string>& shown) {
-                              return CoilReading(c, shown, c.ErrPanel1.Visible());
+                              return CoilReading(c, shown, c.RatioWarningPanel.Visible());
                           });
             !e.empty())
             return e;
@@ -473,7 +473,7 @@ bool zeroTurnsInFixedLength(const CoilCalculator& c)
 // length move.
 bool dividesByZeroTurns(const CoilCalculator& c, const std::string& action, const CoilSnapshot& before)
 {
-    return action == "SpeedButton12" || action == "SpeedButton20" || action == "SpeedButton21" ||
+    return action == "AnzDownButton" || action == "LngDownButton" || action == "LngUpButton" ||
            (action.starts_with("LngTrack") && c.LngTrack.Position() != before.lngPosition);
 }
 

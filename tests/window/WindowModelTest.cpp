@@ -85,7 +85,7 @@ TEST_F(StartUp, CopyLineIsThatOfThePageShown)
         EXPECT_EQ(form.CopyLine(), line) << form.Register.PageNames()[form.Register.PageIndex()];
     }
     form.SpuleButton.Click();
-    form.coil.SpeedButton13.Click(); // 11 turns
+    form.coil.AnzUpButton.Click(); // 11 turns
     EXPECT_EQ(form.CopyLine().substr(0, 14), "Spule: N = 11,");
 }
 

@@ -64,7 +64,7 @@ std::vector<std::string> panels(const CoilCalculator& c)
             c.LngPanel.Caption(),
             c.DiamPanel.Caption(),
             c.InduktPanel.Caption(),
-            c.ErrPanel1.Visible() ? "warn" : "",
+            c.RatioWarningPanel.Visible() ? "warn" : "",
             std::to_string(c.AnzTrack.Position()),
             std::to_string(c.AbstTrack.Position()),
             std::to_string(c.LngTrack.Position()),
