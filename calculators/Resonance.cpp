@@ -137,10 +137,10 @@ ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(for
     sk10.OnClick = [this] { sk10Click(); };
     sk100.OnClick = [this] { sk100Click(); };
     sk1000.OnClick = [this] { sk1000Click(); };
-    SpeedButton14.OnClick = [this] { SpeedButton14Click(); };
-    SpeedButton15.OnClick = [this] { SpeedButton15Click(); };
-    SpeedButton16.OnClick = [this] { SpeedButton16Click(); };
-    SpeedButton17.OnClick = [this] { SpeedButton17Click(); };
+    skCDownButton.OnClick = [this] { skCDownButtonClick(); };
+    skCUpButton.OnClick = [this] { skCUpButtonClick(); };
+    skLDownButton.OnClick = [this] { skLDownButtonClick(); };
+    skLUpButton.OnClick = [this] { skLUpButtonClick(); };
 }
 
 void ResonanceCalculator::ApplyDefaults()
@@ -251,22 +251,22 @@ void ResonanceCalculator::sk1000Click()
 
 // A step button is the user's move of its slider by one; it refreshes also where the slider stands
 // at its bound and does not move.
-void ResonanceCalculator::SpeedButton14Click()
+void ResonanceCalculator::skCDownButtonClick()
 {
     skCTrack.Move(skCTrack.Position() - 1);
     ShowResonance();
 }
-void ResonanceCalculator::SpeedButton15Click()
+void ResonanceCalculator::skCUpButtonClick()
 {
     skCTrack.Move(skCTrack.Position() + 1);
     ShowResonance();
 }
-void ResonanceCalculator::SpeedButton16Click()
+void ResonanceCalculator::skLDownButtonClick()
 {
     skLTrack.Move(skLTrack.Position() - 1);
     ShowResonance();
 }
-void ResonanceCalculator::SpeedButton17Click()
+void ResonanceCalculator::skLUpButtonClick()
 {
     skLTrack.Move(skLTrack.Position() + 1);
     ShowResonance();

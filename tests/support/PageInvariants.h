@@ -72,10 +72,10 @@ inline Controls VarCapControls(VarCapCalculator& v)
 inline Controls ResonanceControls(ResonanceCalculator& r)
 {
     return {{{"skCTrack", &r.skCTrack}, {"skLTrack", &r.skLTrack}},
-            {{"SpeedButton14", &r.SpeedButton14},
-             {"SpeedButton15", &r.SpeedButton15},
-             {"SpeedButton16", &r.SpeedButton16},
-             {"SpeedButton17", &r.SpeedButton17},
+            {{"skCDownButton", &r.skCDownButton},
+             {"skCUpButton", &r.skCUpButton},
+             {"skLDownButton", &r.skLDownButton},
+             {"skLUpButton", &r.skLUpButton},
              {"sk60", &r.sk60},
              {"sk600", &r.sk600},
              {"sk10", &r.sk10},

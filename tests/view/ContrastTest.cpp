@@ -284,9 +284,9 @@ void ContrastTest::everyTextOnEveryPage()
     }
     // Each kind of text on each page was found and measured.
     for (const char* name : {"Label46",
-                             "Label11",
+                             "ResonanceHeading",
                              "skFPanel",
-                             "StaticText2",
+                             "skCLabel",
                              "sk60",
                              "sk600",
                              "Client",

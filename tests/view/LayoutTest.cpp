@@ -228,22 +228,22 @@ void resonanceRows(std::vector<Expect>& rows)
 {
     const int p = 1;
     addPage(rows, p, "schwingkreis");
-    rows.push_back(
-        label(p, "Label11", "schwingkreis", {168, 12}, "Resonanzfrequenz eines Schwingkreises", arial16Bold, heading));
-    rows.push_back(panel(p, "Panel12", "schwingkreis", {16, 48, 649, 90}, grey238, Kind::Lowered));
-    rows.push_back(widget(p, "Client", Kind::Widget, "Panel12", {1, 1, 647, 88}));
-    rows.push_back(label(p, "Label9", "schwingkreis", {212, 168}, "Frequenz"));
+    rows.push_back(label(p, "ResonanceHeading", "schwingkreis", {168, 12}, "Resonanzfrequenz eines Schwingkreises",
+                         arial16Bold, heading));
+    rows.push_back(panel(p, "ScalePanel", "schwingkreis", {16, 48, 649, 90}, grey238, Kind::Lowered));
+    rows.push_back(widget(p, "Client", Kind::Widget, "ScalePanel", {1, 1, 647, 88}));
+    rows.push_back(label(p, "skFLabel", "schwingkreis", {212, 168}, "Frequenz"));
     rows.push_back(value(p, "skFPanel", "schwingkreis", {284, 164, 70, 21}, yellow));
-    rows.push_back(panel(p, "Panel15", "schwingkreis", {12, 212, 657, 97}, grey221, Kind::Lowered));
-    inputRow(rows, p, "Panel15", 16, label(p, "StaticText2", "Panel15", {12, 20}, "Kapazität"), "skCPanel",
-             {76, 0, 61, 21}, "SpeedButton14", 148, "skCTrack", {168, 1}, 285, "SpeedButton15", 456);
-    inputRow(rows, p, "Panel15", 52, label(p, "StaticText3", "Panel15", {12, 56}, "Induktivität"), "skLPanel",
-             {76, 0, 61, 21}, "SpeedButton16", 148, "skLTrack", {168, 1}, 285, "SpeedButton17", 456);
-    rows.push_back(range(p, "sk60", "Panel15", {544, 15, 49, 22}, "60 pF"));
-    rows.push_back(range(p, "sk600", "Panel15", {600, 15, 49, 22}, "600 pF"));
-    rows.push_back(range(p, "sk10", "Panel15", {488, 51, 49, 22}, "10 uH"));
-    rows.push_back(range(p, "sk100", "Panel15", {544, 51, 49, 22}, "100 uH"));
-    rows.push_back(range(p, "sk1000", "Panel15", {600, 51, 49, 22}, "1 mH"));
+    rows.push_back(panel(p, "ResonanceInputPanel", "schwingkreis", {12, 212, 657, 97}, grey221, Kind::Lowered));
+    inputRow(rows, p, "ResonanceInputPanel", 16, label(p, "skCLabel", "ResonanceInputPanel", {12, 20}, "Kapazität"),
+             "skCPanel", {76, 0, 61, 21}, "skCDownButton", 148, "skCTrack", {168, 1}, 285, "skCUpButton", 456);
+    inputRow(rows, p, "ResonanceInputPanel", 52, label(p, "skLLabel", "ResonanceInputPanel", {12, 56}, "Induktivität"),
+             "skLPanel", {76, 0, 61, 21}, "skLDownButton", 148, "skLTrack", {168, 1}, 285, "skLUpButton", 456);
+    rows.push_back(range(p, "sk60", "ResonanceInputPanel", {544, 15, 49, 22}, "60 pF"));
+    rows.push_back(range(p, "sk600", "ResonanceInputPanel", {600, 15, 49, 22}, "600 pF"));
+    rows.push_back(range(p, "sk10", "ResonanceInputPanel", {488, 51, 49, 22}, "10 uH"));
+    rows.push_back(range(p, "sk100", "ResonanceInputPanel", {544, 51, 49, 22}, "100 uH"));
+    rows.push_back(range(p, "sk1000", "ResonanceInputPanel", {600, 51, 49, 22}, "1 mH"));
 }
 
 void varCapRows(std::vector<Expect>& rows)

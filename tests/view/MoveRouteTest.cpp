@@ -101,7 +101,7 @@ void MoveRouteTest::everyRouteLeavesThePageTrue_data()
         << coil << QStringList{"AbstTrack=30", "AnzTrack=21"} << "LngTrack" << Route::Step << "AnzUpButton" << QString()
         << "AnzTrack" << 22;
     QTest::newRow("step button, resonance")
-        << circuit << QStringList{} << "skLTrack" << Route::Step << "SpeedButton14" << QString() << "skCTrack" << 499;
+        << circuit << QStringList{} << "skLTrack" << Route::Step << "skCDownButton" << QString() << "skCTrack" << 499;
     QTest::newRow("step button, capacitor")
         << capacitor << QStringList{} << "cMaxTrack" << Route::Step << "SpeedButton1" << QString() << "cSerTrack" << 2;
     QTest::newRow("keys, coil") << coil << QStringList{} << "DiamTrack" << Route::Keys << "DiamTrack"

@@ -167,7 +167,7 @@ private slots:
     void scaleFillsItsPanelAtDevicePixels()
     {
         showPage();
-        QCOMPARE(client()->parentWidget()->objectName(), QStringLiteral("Panel12"));
+        QCOMPARE(client()->parentWidget()->objectName(), QStringLiteral("ScalePanel"));
         QCOMPARE(client()->geometry(), QRect(1, 1, 647, 88)); // inside the panel's one-pixel bevel
         QTRY_VERIFY(clientPaints > 0);
         const qreal r = ratio();
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Surface().Image());
 
         // A new size needs a new image: the whole scale is drawn again, marker included.
-        find<QFrame>("Panel12")->resize(600, 90);
+        find<QFrame>("ScalePanel")->resize(600, 90);
         QTRY_COMPARE(scaleDrawings, 2);
         QCOMPARE(client()->Surface().Image().size(), QSize(598, 88) * ratio());
         QTest::qWait(20);
