@@ -58,10 +58,10 @@ VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
     ser2.OnClick = [this] { ser2Click(); };
     par1.OnClick = [this] { par1Click(); };
     par2.OnClick = [this] { par2Click(); };
-    SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
-    SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
-    SpeedButton7.OnClick = [this] { SpeedButton7Click(); };
-    SpeedButton4.OnClick = [this] { SpeedButton4Click(); };
+    cSerDownButton.OnClick = [this] { cSerDownButtonClick(); };
+    cSerUpButton.OnClick = [this] { cSerUpButtonClick(); };
+    cParDownButton.OnClick = [this] { cParDownButtonClick(); };
+    cParUpButton.OnClick = [this] { cParUpButtonClick(); };
 }
 
 void VarCapCalculator::ApplyDefaults()
@@ -186,19 +186,19 @@ void VarCapCalculator::par2Click()
     ShowVarCap();
 }
 
-void VarCapCalculator::SpeedButton6Click()
+void VarCapCalculator::cSerDownButtonClick()
 {
     cSerTrack.Move(cSerTrack.Position() - 1);
 }
-void VarCapCalculator::SpeedButton1Click()
+void VarCapCalculator::cSerUpButtonClick()
 {
     cSerTrack.Move(cSerTrack.Position() + 1);
 }
-void VarCapCalculator::SpeedButton7Click()
+void VarCapCalculator::cParDownButtonClick()
 {
     cParTrack.Move(cParTrack.Position() - 1);
 }
-void VarCapCalculator::SpeedButton4Click()
+void VarCapCalculator::cParUpButtonClick()
 {
     cParTrack.Move(cParTrack.Position() + 1);
 }

@@ -51,17 +51,17 @@ public:
     double CMaxRes = 0; // resulting maximum
 
     // controls
-    ButtonParent Panel13;
+    ButtonParent SerParPanel;
     Slider cMinTrack{1, 120, 1};
     Slider cMaxTrack{1, 600, 1};
     Slider cSerTrack{1, 200, 3};
     Slider cParTrack{1, 100, 3};
     ValuePanel cMinPanel, cMaxPanel, cSerPanel, cParPanel;
     ValuePanel cMinResPanel, cMaxResPanel, cDiffPanel;
-    GroupButton SpeedButton6{Panel13, 0}, SpeedButton1{Panel13, 0};
-    GroupButton SpeedButton7{Panel13, 0}, SpeedButton4{Panel13, 0};
-    GroupButton ser1{Panel13, 6, "200 pF"}, ser2{Panel13, 6, "2 nF"};
-    GroupButton par1{Panel13, 7, "50 pF"}, par2{Panel13, 7, "500 pF"};
+    GroupButton cSerDownButton{SerParPanel, 0}, cSerUpButton{SerParPanel, 0};
+    GroupButton cParDownButton{SerParPanel, 0}, cParUpButton{SerParPanel, 0};
+    GroupButton ser1{SerParPanel, 6, "200 pF"}, ser2{SerParPanel, 6, "2 nF"};
+    GroupButton par1{SerParPanel, 7, "50 pF"}, par2{SerParPanel, 7, "500 pF"};
 
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
@@ -82,10 +82,10 @@ public:
     void ser2Click();
     void par1Click();
     void par2Click();
-    void SpeedButton6Click();
-    void SpeedButton1Click();
-    void SpeedButton7Click();
-    void SpeedButton4Click();
+    void cSerDownButtonClick();
+    void cSerUpButtonClick();
+    void cParDownButtonClick();
+    void cParUpButtonClick();
 
     VarCapCalculator(const VarCapCalculator&) = delete;
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;

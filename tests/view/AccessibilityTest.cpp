@@ -138,8 +138,8 @@ void AccessibilityTest::tableNames_data()
         {"ResonanceButton", "Induktivität", "skLTrack", "skLPanel", "skLDownButton", "skLUpButton"},
         {"VarCapButton", "Min. Kapazität", "cMinTrack", "cMinPanel", nullptr, nullptr},
         {"VarCapButton", "Max. Kapazität", "cMaxTrack", "cMaxPanel", nullptr, nullptr},
-        {"VarCapButton", "C1", "cSerTrack", "cSerPanel", "SpeedButton6", "SpeedButton1"},
-        {"VarCapButton", "C2", "cParTrack", "cParPanel", "SpeedButton7", "SpeedButton4"},
+        {"VarCapButton", "C1", "cSerTrack", "cSerPanel", "cSerDownButton", "cSerUpButton"},
+        {"VarCapButton", "C2", "cParTrack", "cParPanel", "cParDownButton", "cParUpButton"},
     };
     auto add = [](const char* page, const char* objectName, const QString& name) {
         QTest::addRow("%s → %s", objectName, qPrintable(name))
@@ -426,7 +426,7 @@ void AccessibilityTest::picturesReadAsGraphics_data()
         << "K über d durch l: 1,00 bei 0; 0,70 bei 1; 0,50 bei 2; 0,41 bei 3; 0,35 bei 4; 0,30 bei 5; dazwischen "
            "geradlinig";
     QTest::newRow("variable capacitor's circuit") << "VarCapButton"
-                                                  << "Image5"
+                                                  << "VarCapCircuit"
                                                   << "Schaltbild"
                                                   << "Drehkondensator mit C1 in Reihe, C2 parallel zu beiden";
 }

@@ -251,31 +251,31 @@ void varCapRows(std::vector<Expect>& rows)
     const int p = 2;
     addPage(rows, p, "drehko");
     rows.push_back(
-        label(p, "Label31", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold, heading));
-    rows.push_back(picture(p, "Image5", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap"));
-    rows.push_back(panel(p, "Panel11", "drehko", {164, 48, 501, 137}, grey221, Kind::Lowered));
-    rows.push_back(
-        label(p, "Label32", "Panel11", {16, 12}, "Daten des Drehkondensators (ohne Zusatzbeschaltung)", sans11Bold));
-    inputRow(rows, p, "Panel11", 52, label(p, "Label33", "Panel11", {16, 56}, "Min. Kapazität"), "cMinPanel",
-             {108, 0, 65, 21}, nullptr, 0, "cMinTrack", {204, 0}, 270, nullptr, 0);
-    inputRow(rows, p, "Panel11", 84, label(p, "Label34", "Panel11", {16, 88}, "Max. Kapazität"), "cMaxPanel",
-             {108, 0, 65, 21}, nullptr, 0, "cMaxTrack", {204, 0}, 270, nullptr, 0);
-    rows.push_back(label(p, "Label8", "drehko", {180, 204}, "Min. Kapazität"));
+        label(p, "VarCapHeading", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold, heading));
+    rows.push_back(picture(p, "VarCapCircuit", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap"));
+    rows.push_back(panel(p, "CapacitorPanel", "drehko", {164, 48, 501, 137}, grey221, Kind::Lowered));
+    rows.push_back(label(p, "CapacitorCaption", "CapacitorPanel", {16, 12},
+                         "Daten des Drehkondensators (ohne Zusatzbeschaltung)", sans11Bold));
+    inputRow(rows, p, "CapacitorPanel", 52, label(p, "cMinLabel", "CapacitorPanel", {16, 56}, "Min. Kapazität"),
+             "cMinPanel", {108, 0, 65, 21}, nullptr, 0, "cMinTrack", {204, 0}, 270, nullptr, 0);
+    inputRow(rows, p, "CapacitorPanel", 84, label(p, "cMaxLabel", "CapacitorPanel", {16, 88}, "Max. Kapazität"),
+             "cMaxPanel", {108, 0, 65, 21}, nullptr, 0, "cMaxTrack", {204, 0}, 270, nullptr, 0);
+    rows.push_back(label(p, "cMinResLabel", "drehko", {180, 204}, "Min. Kapazität"));
     rows.push_back(value(p, "cMinResPanel", "drehko", {272, 200, 65, 21}, yellow));
-    rows.push_back(label(p, "Label40", "drehko", {180, 236}, "Max. Kapazität"));
+    rows.push_back(label(p, "cMaxResLabel", "drehko", {180, 236}, "Max. Kapazität"));
     rows.push_back(value(p, "cMaxResPanel", "drehko", {272, 232, 65, 21}, yellow));
-    rows.push_back(label(p, "Label7", "drehko", {368, 220}, "Differenz"));
+    rows.push_back(label(p, "cDiffLabel", "drehko", {368, 220}, "Differenz"));
     rows.push_back(value(p, "cDiffPanel", "drehko", {424, 216, 65, 21}, QColor(0xE8, 0xE8, 0xE8)));
-    rows.push_back(panel(p, "Panel13", "drehko", {16, 284, 649, 109}, grey221, Kind::Lowered));
-    rows.push_back(label(p, "Label43", "Panel13", {20, 12}, "Serien- und Parallelkapazität", sans11Bold));
-    inputRow(rows, p, "Panel13", 40, label(p, "Label6", "Panel13", {20, 44}, "C1", sans11Bold), "cSerPanel",
-             {44, 0, 61, 21}, "SpeedButton6", 124, "cSerTrack", {148, 0}, 273, "SpeedButton1", 424);
-    inputRow(rows, p, "Panel13", 72, label(p, "StaticText1", "Panel13", {20, 76}, "C2", sans11Bold), "cParPanel",
-             {44, 0, 61, 21}, "SpeedButton7", 124, "cParTrack", {148, 0}, 273, "SpeedButton4", 424);
-    rows.push_back(range(p, "ser1", "Panel13", {464, 40, 45, 22}, "200 pF"));
-    rows.push_back(range(p, "ser2", "Panel13", {516, 40, 45, 22}, "2 nF"));
-    rows.push_back(range(p, "par1", "Panel13", {464, 72, 45, 22}, "50 pF"));
-    rows.push_back(range(p, "par2", "Panel13", {516, 72, 45, 22}, "500 pF"));
+    rows.push_back(panel(p, "SerParPanel", "drehko", {16, 284, 649, 109}, grey221, Kind::Lowered));
+    rows.push_back(label(p, "SerParCaption", "SerParPanel", {20, 12}, "Serien- und Parallelkapazität", sans11Bold));
+    inputRow(rows, p, "SerParPanel", 40, label(p, "cSerLabel", "SerParPanel", {20, 44}, "C1", sans11Bold), "cSerPanel",
+             {44, 0, 61, 21}, "cSerDownButton", 124, "cSerTrack", {148, 0}, 273, "cSerUpButton", 424);
+    inputRow(rows, p, "SerParPanel", 72, label(p, "cParLabel", "SerParPanel", {20, 76}, "C2", sans11Bold), "cParPanel",
+             {44, 0, 61, 21}, "cParDownButton", 124, "cParTrack", {148, 0}, 273, "cParUpButton", 424);
+    rows.push_back(range(p, "ser1", "SerParPanel", {464, 40, 45, 22}, "200 pF"));
+    rows.push_back(range(p, "ser2", "SerParPanel", {516, 40, 45, 22}, "2 nF"));
+    rows.push_back(range(p, "par1", "SerParPanel", {464, 72, 45, 22}, "50 pF"));
+    rows.push_back(range(p, "par2", "SerParPanel", {516, 72, 45, 22}, "500 pF"));
 }
 
 void startRows(std::vector<Expect>& rows)

@@ -103,7 +103,7 @@ void MoveRouteTest::everyRouteLeavesThePageTrue_data()
     QTest::newRow("step button, resonance")
         << circuit << QStringList{} << "skLTrack" << Route::Step << "skCDownButton" << QString() << "skCTrack" << 499;
     QTest::newRow("step button, capacitor")
-        << capacitor << QStringList{} << "cMaxTrack" << Route::Step << "SpeedButton1" << QString() << "cSerTrack" << 2;
+        << capacitor << QStringList{} << "cMaxTrack" << Route::Step << "cSerUpButton" << QString() << "cSerTrack" << 2;
     QTest::newRow("keys, coil") << coil << QStringList{} << "DiamTrack" << Route::Keys << "DiamTrack"
                                 << "Right"
                                 << "DiamTrack" << 11;
