@@ -282,9 +282,10 @@ void startRows(std::vector<Expect>& rows)
 {
     const int p = 3;
     addPage(rows, p, "eingang");
-    rows.push_back(picture(p, "Image7", "eingang", {28, 24, 324, 364}, ":/tirafon/collage"));
-    rows.push_back(label(p, "Label46", "eingang", {368, 20}, "tirafon", verdana48Bold, QColor(0xE1, 0xE1, 0xE1)));
-    rows.push_back(label(p, "Label47", "eingang", {372, 84}, "elektronik-rechner", sans24, QColor(0x80, 0x80, 0x80)));
+    rows.push_back(picture(p, "StartCollage", "eingang", {28, 24, 324, 364}, ":/tirafon/collage"));
+    rows.push_back(label(p, "StartTitle", "eingang", {368, 20}, "tirafon", verdana48Bold, QColor(0xE1, 0xE1, 0xE1)));
+    rows.push_back(
+        label(p, "StartSubtitle", "eingang", {372, 84}, "elektronik-rechner", sans24, QColor(0x80, 0x80, 0x80)));
 }
 
 void formulaRows(std::vector<Expect>& rows)
