@@ -406,22 +406,22 @@ void AccessibilityTest::picturesReadAsGraphics_data()
     QTest::addColumn<QString>("description");
     QTest::newRow("Lorbeck's formula")
         << "FormelButton"
-        << "Image2"
+        << "LorbeckFormula"
         << "Formel nach Lorbeck"
         << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch minus 9";
     QTest::newRow("Dahmke's formula")
         << "FormelButton"
-        << "Image4"
+        << "DahmkeFormula"
         << "Formel nach Dahmke"
         << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 plus 0,45 mal d "
            "durch l minus 0,003 mal d Quadrat durch l Quadrat";
     QTest::newRow("Thomson's formula") << "FormelButton"
-                                       << "Image6"
+                                       << "ThomsonFormula"
                                        << "Thomsonsche Schwingungsformel"
                                        << "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C";
     QTest::newRow("nomogram: the table it is drawn through")
         << "FormelButton"
-        << "Image3"
+        << "LorbeckNomogram"
         << "Nomogramm des Korrekturfaktors K"
         << "K über d durch l: 1,00 bei 0; 0,70 bei 1; 0,50 bei 2; 0,41 bei 3; 0,35 bei 4; 0,30 bei 5; dazwischen "
            "geradlinig";

@@ -31,11 +31,11 @@ struct AsLaidOut {
     QColor text, ground;
 };
 const AsLaidOut asLaidOut[] = {
-    {"Label14", {0xB7, 0x00, 0x00}, {0xCC, 0xCC, 0xCC}},       // formulas heading, 4.3 : 1
-    {"StartTitle", {0xE1, 0xE1, 0xE1}, {0xCC, 0xCC, 0xCC}},    // start page "tirafon", the program's name as a logo
-    {"StartSubtitle", {0x80, 0x80, 0x80}, {0xCC, 0xCC, 0xCC}}, // start page "elektronik-rechner"
-    {"Label12", {0x82, 0x82, 0x82}, {0xCC, 0xCC, 0xCC}},       // info page title
-    {"Client", {0x66, 0x66, 0x66}, {0xDD, 0xDD, 0xDD}},        // the band scale's texts and ticks, 4.2 : 1
+    {"FormulasHeading", {0xB7, 0x00, 0x00}, {0xCC, 0xCC, 0xCC}}, // formulas heading, 4.3 : 1
+    {"StartTitle", {0xE1, 0xE1, 0xE1}, {0xCC, 0xCC, 0xCC}},      // start page "tirafon", the program's name as a logo
+    {"StartSubtitle", {0x80, 0x80, 0x80}, {0xCC, 0xCC, 0xCC}},   // start page "elektronik-rechner"
+    {"Label12", {0x82, 0x82, 0x82}, {0xCC, 0xCC, 0xCC}},         // info page title
+    {"Client", {0x66, 0x66, 0x66}, {0xDD, 0xDD, 0xDD}},          // the band scale's texts and ticks, 4.2 : 1
 };
 
 const AsLaidOut* laidOut(const QString& name)
@@ -300,9 +300,9 @@ void ContrastTest::everyTextOnEveryPage()
                              "ModusRadioItem0",
                              "QuellenRadioItem1",
                              "QuellenLabel",
-                             "Label14",
-                             "Label36",
-                             "Label39",
+                             "FormulasHeading",
+                             "ThomsonCaption",
+                             "ThomsonCapacitanceLegend",
                              "Label12",
                              "Label42",
                              "NotesLabel",

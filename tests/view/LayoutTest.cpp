@@ -294,53 +294,57 @@ void formulaRows(std::vector<Expect>& rows)
     const char* s = "FormelScroll";
     addPage(rows, p, "formeln");
     rows.push_back(widget(p, s, Kind::Widget, "formeln", {0, 0, 711, 412}));
-    rows.push_back(label(p, "Label14", s, {16, 12}, "Im Programm verwendete Formeln", arial16Bold, QColor(0xB7, 0, 0)));
     rows.push_back(
-        label(p, "StaticText4", s, {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen", sans13Bold));
-    rows.push_back(panel(p, "Panel5", s, {16, 76, 621, 334}, grey221, Kind::Lowered));
-    rows.push_back(panel(p, "Panel17", s, {16, 428, 621, 159}, grey221, Kind::Lowered));
-    rows.push_back(
-        label(p, "Label35", s, {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises", sans13Bold));
-    rows.push_back(panel(p, "Panel19", s, {16, 640, 621, 85}, grey221, Kind::Lowered));
-    rows.push_back(panel(p, "Panel16", s, {448, 1649, 185, 41}, none));
+        label(p, "FormulasHeading", s, {16, 12}, "Im Programm verwendete Formeln", arial16Bold, QColor(0xB7, 0, 0)));
+    rows.push_back(label(p, "CoilFormulasHeading", s, {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen",
+                         sans13Bold));
+    rows.push_back(panel(p, "LorbeckPanel", s, {16, 76, 621, 334}, grey221, Kind::Lowered));
+    rows.push_back(panel(p, "DahmkePanel", s, {16, 428, 621, 159}, grey221, Kind::Lowered));
+    rows.push_back(label(p, "ResonanceFormulasHeading", s, {24, 614},
+                         "Berechnung der Resonanzfrequenz eines Schwingkreises", sans13Bold));
+    rows.push_back(panel(p, "ThomsonPanel", s, {16, 640, 621, 85}, grey221, Kind::Lowered));
+    rows.push_back(panel(p, "FormulasSpacer", s, {448, 1649, 185, 41}, none));
 
-    rows.push_back(label(p, "Label15", "Panel5", {24, 24}, "nach Lorbeck:", sans11Bold));
-    rows.push_back(picture(p, "Image2", "Panel5", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"));
-    rows.push_back(widget(p, "Image3", Kind::Widget, "Panel5", {21, 71, 320, 250}));
+    rows.push_back(label(p, "LorbeckCaption", "LorbeckPanel", {24, 24}, "nach Lorbeck:", sans11Bold));
+    rows.push_back(picture(p, "LorbeckFormula", "LorbeckPanel", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"));
+    rows.push_back(widget(p, "LorbeckNomogram", Kind::Widget, "LorbeckPanel", {21, 71, 320, 250}));
     struct Line {
         const char* parent;
         const char* name;
         QPoint at;
         const char* text;
     } const lines[] = {
-        {"Panel5", "Label16", {384, 28}, "L = Induktivität in H"},
-        {"Panel5", "Label17", {384, 48}, "d = Durchmesser in cm"},
-        {"Panel5", "Label18", {384, 68}, "l = Wicklungslänge in cm"},
-        {"Panel5", "Label19", {384, 88}, "K = Korrekturfaktor"},
-        {"Panel5", "Label28", {384, 108}, "N = Windungszahl"},
-        {"Panel5", "Label20", {372, 240}, "Der Korrekturfaktor K, der sich aus dem "},
-        {"Panel5", "Label21", {372, 256}, "Quotienten d / l ergibt, wird dem Nomogramm"},
-        {"Panel5", "Label22", {372, 272}, "entnommen."},
-        {"Panel17", "Label24", {340, 16}, "L = Induktivität in nH"},
-        {"Panel17", "Label25", {340, 36}, "d = Durchmesser in cm"},
-        {"Panel17", "Label26", {340, 56}, "l = Wicklungslänge in cm"},
-        {"Panel17", "Label27", {340, 76}, "N = Windungszahl"},
-        {"Panel17",
-         "Label29",
+        {"LorbeckPanel", "LorbeckInductanceLegend", {384, 28}, "L = Induktivität in H"},
+        {"LorbeckPanel", "LorbeckDiameterLegend", {384, 48}, "d = Durchmesser in cm"},
+        {"LorbeckPanel", "LorbeckLengthLegend", {384, 68}, "l = Wicklungslänge in cm"},
+        {"LorbeckPanel", "LorbeckFactorLegend", {384, 88}, "K = Korrekturfaktor"},
+        {"LorbeckPanel", "LorbeckTurnsLegend", {384, 108}, "N = Windungszahl"},
+        {"LorbeckPanel", "LorbeckNoteLine1", {372, 240}, "Der Korrekturfaktor K, der sich aus dem "},
+        {"LorbeckPanel", "LorbeckNoteLine2", {372, 256}, "Quotienten d / l ergibt, wird dem Nomogramm"},
+        {"LorbeckPanel", "LorbeckNoteLine3", {372, 272}, "entnommen."},
+        {"DahmkePanel", "DahmkeInductanceLegend", {340, 16}, "L = Induktivität in nH"},
+        {"DahmkePanel", "DahmkeDiameterLegend", {340, 36}, "d = Durchmesser in cm"},
+        {"DahmkePanel", "DahmkeLengthLegend", {340, 56}, "l = Wicklungslänge in cm"},
+        {"DahmkePanel", "DahmkeTurnsLegend", {340, 76}, "N = Windungszahl"},
+        {"DahmkePanel",
+         "DahmkeNoteLine1",
          {28, 116},
          "Die Formel gilt mit guter Genauigkeit für das Verhältnis d / l zwischen 0 und 30. Der Korrekturfaktor K "
          "wird"},
-        {"Panel17", "Label30", {28, 132}, "hier näherungsweise mit einem mathematischen Term berücksichtigt."},
-        {"Panel19", "Label37", {408, 16}, "f = Frequenz in Hz"},
-        {"Panel19", "Label38", {408, 36}, "L = Induktivität in H"},
-        {"Panel19", "Label39", {408, 56}, "C = Kapazität in F"},
+        {"DahmkePanel",
+         "DahmkeNoteLine2",
+         {28, 132},
+         "hier näherungsweise mit einem mathematischen Term berücksichtigt."},
+        {"ThomsonPanel", "ThomsonFrequencyLegend", {408, 16}, "f = Frequenz in Hz"},
+        {"ThomsonPanel", "ThomsonInductanceLegend", {408, 36}, "L = Induktivität in H"},
+        {"ThomsonPanel", "ThomsonCapacitanceLegend", {408, 56}, "C = Kapazität in F"},
     };
     for (const Line& line : lines)
         rows.push_back(label(p, line.name, line.parent, line.at, line.text));
-    rows.push_back(label(p, "Label23", "Panel17", {28, 12}, "nach Dahmke:", sans11Bold));
-    rows.push_back(picture(p, "Image4", "Panel17", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"));
-    rows.push_back(label(p, "Label36", "Panel19", {20, 16}, "Thomsonsche Schwingungsformel", sans11Bold));
-    rows.push_back(picture(p, "Image6", "Panel19", {260, 16, 120, 50}, ":/tirafon/formula-thomson"));
+    rows.push_back(label(p, "DahmkeCaption", "DahmkePanel", {28, 12}, "nach Dahmke:", sans11Bold));
+    rows.push_back(picture(p, "DahmkeFormula", "DahmkePanel", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"));
+    rows.push_back(label(p, "ThomsonCaption", "ThomsonPanel", {20, 16}, "Thomsonsche Schwingungsformel", sans11Bold));
+    rows.push_back(picture(p, "ThomsonFormula", "ThomsonPanel", {260, 16, 120, 50}, ":/tirafon/formula-thomson"));
 }
 
 // The address of the guide the build installs: on Windows beside the program, wherever that is.
@@ -796,7 +800,7 @@ void LayoutTest::formulasScrollToSpacer()
     QCOMPARE(bar->maximum(), 1690 - scroll->viewport()->height());
     bar->setValue(bar->maximum());
     // At the bottom the spacer's lower edge meets the viewport's.
-    auto* spacer = window_->findChild<QWidget*>(QStringLiteral("Panel16"));
+    auto* spacer = window_->findChild<QWidget*>(QStringLiteral("FormulasSpacer"));
     QPoint bottom = spacer->mapTo(scroll->viewport(), QPoint(0, spacer->height()));
     QCOMPARE(bottom.y(), scroll->viewport()->height());
     bar->setValue(0);
@@ -807,7 +811,7 @@ void LayoutTest::formulasScrollToSpacer()
 void LayoutTest::nomogramCurveIsCorrectionFactor()
 {
     window_->Form().Register.SetPageIndex(4);
-    auto* nomogram = window_->findChild<Nomogram*>(QStringLiteral("Image3"));
+    auto* nomogram = window_->findChild<Nomogram*>(QStringLiteral("LorbeckNomogram"));
     QVERIFY(nomogram);
     QCOMPARE(nomogram->ToPixel(0, Nomogram::MaxK), nomogram->PlotArea().topLeft());
     QCOMPARE(nomogram->ToPixel(Nomogram::MaxRatio, Nomogram::MinK), nomogram->PlotArea().bottomRight());
