@@ -34,7 +34,7 @@ const AsLaidOut asLaidOut[] = {
     {"FormulasHeading", {0xB7, 0x00, 0x00}, {0xCC, 0xCC, 0xCC}}, // formulas heading, 4.3 : 1
     {"StartTitle", {0xE1, 0xE1, 0xE1}, {0xCC, 0xCC, 0xCC}},      // start page "tirafon", the program's name as a logo
     {"StartSubtitle", {0x80, 0x80, 0x80}, {0xCC, 0xCC, 0xCC}},   // start page "elektronik-rechner"
-    {"Label12", {0x82, 0x82, 0x82}, {0xCC, 0xCC, 0xCC}},         // info page title
+    {"InfoVersion", {0x82, 0x82, 0x82}, {0xCC, 0xCC, 0xCC}},     // info page title
     {"Client", {0x66, 0x66, 0x66}, {0xDD, 0xDD, 0xDD}},          // the band scale's texts and ticks, 4.2 : 1
 };
 
@@ -303,8 +303,8 @@ void ContrastTest::everyTextOnEveryPage()
                              "FormulasHeading",
                              "ThomsonCaption",
                              "ThomsonCapacitanceLegend",
-                             "Label12",
-                             "Label42",
+                             "InfoVersion",
+                             "GuideAddress",
                              "NotesLabel",
                              "NoteBox4",
                              "InfoButton"})

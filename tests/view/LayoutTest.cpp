@@ -365,13 +365,13 @@ void infoRows(std::vector<Expect>& rows)
 {
     const int p = 5;
     addPage(rows, p, "info");
-    rows.push_back(label(p, "Label12", "info", {36, 24}, "tirafon 0.1", arial24Bold, QColor(0x82, 0x82, 0x82)));
+    rows.push_back(label(p, "InfoVersion", "info", {36, 24}, "tirafon 0.1", arial24Bold, QColor(0x82, 0x82, 0x82)));
     rows.push_back(
-        label(p, "Label48", "info", {172, 36},
+        label(p, "InfoLicence", "info", {172, 36},
               "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
-    rows.push_back(label(p, "Label41", "info", {36, 308},
+    rows.push_back(label(p, "GuidePrompt", "info", {36, 308},
                          "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:", arial13));
-    rows.push_back(label(p, "Label42", "info", {36, 332}, guideAddress(), arial13Bold));
+    rows.push_back(label(p, "GuideAddress", "info", {36, 332}, guideAddress(), arial13Bold));
 }
 
 const std::vector<Expect>& layout()

@@ -98,7 +98,7 @@ void UserAidsTest::f1OpensThePageSection()
 void UserAidsTest::infoAddressOpensTheGuide()
 {
     click("InfoButton");
-    QLabel* address = find<QLabel>("Label42");
+    QLabel* address = find<QLabel>("GuideAddress");
     QCOMPARE(address->toolTip(), QStringLiteral("Öffnet die Kurzanleitung im Programm (F1)"));
     QCOMPARE(QAccessible::queryAccessibleInterface(address)->text(QAccessible::Description), address->toolTip());
     QTest::mouseClick(address, Qt::LeftButton);
@@ -108,7 +108,7 @@ void UserAidsTest::infoAddressOpensTheGuide()
     QTRY_VERIFY(!HelpWindow::Find(window));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(tab(), QStringLiteral("Label42"));
+    QCOMPARE(tab(), QStringLiteral("GuideAddress"));
     QTest::keyClick(address, Qt::Key_Return);
     QCOMPARE(guideAt(), QStringLiteral("tirafon – Kurzanleitung"));
 }
@@ -311,7 +311,7 @@ void UserAidsTest::focusShownOnLinkAndScrollBox_data()
     QTest::addColumn<QString>("navigationButton");
     QTest::addColumn<QString>("stop");
     QTest::newRow("info page's address") << "InfoButton"
-                                         << "Label42";
+                                         << "GuideAddress";
     QTest::newRow("formulas page's scroll box") << "FormelButton"
                                                 << "FormelScroll";
 }
