@@ -130,12 +130,12 @@ struct CoilShown {
 
 // Empty when the coil page shows its display texts `due` for the current state, or what a fault
 // leaves instead. `before` is what the page showed when the action began, or when a refresh of it
-// last ran through (one action can refresh twice: a focused slider's handler, then its step
-// button). A refresh that faults leaves the state it faulted on, so the state's texts fault
-// exactly when the action's fault was the refresh's own. Wherever the fault was, the page then
-// shows what is stored: the inputs' panels, the warning where the stored state knows it, and the
-// inductance kept from before (its panel as `before`). After a fault the page is `stale` until a
-// refresh runs through; until then an action changes nothing on it.
+// last ran through (one action can refresh twice: a step button's move of its slider, then
+// the step's own refresh). A refresh that faults leaves the state it faulted on, so the state's
+// texts fault exactly when the action's fault was the refresh's own. Wherever the fault was, the
+// page then shows what is stored: the inputs' panels, the warning where the stored state knows it,
+// and the inductance kept from before (its panel as `before`). After a fault the page is `stale`
+// until a refresh runs through; until then an action changes nothing on it.
 inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, const CoilTexts& due, bool faulted,
                                  bool& stale)
 {

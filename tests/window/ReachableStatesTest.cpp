@@ -27,7 +27,6 @@ std::unique_ptr<TestForm> started(const Session& moves)
     f->FormShow();
     f->SpuleButtonClick();
     moves(*f);
-    f->user.Clear();
     return f;
 }
 
