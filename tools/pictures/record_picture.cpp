@@ -22,6 +22,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,12 +183,24 @@ private:
             return; // draws nothing
         shape.kind = kind;
         shape.windingFill = winding;
-        shape.first = quint32(coordinates.size() / 2);
         shape.count = quint32(points.size());
-        for (size_t i = 0; i < points.size(); ++i) {
-            elements.push_back(types.empty() ? 0 : types[i]);
-            coordinates.push_back(points[i].x());
-            coordinates.push_back(points[i].y());
+        // A shape drawn again elsewhere (an SVG <use>) differs only in its transformation: its
+        // points are kept once.
+        std::vector<double> xy;
+        for (const QPointF& point : points) {
+            xy.push_back(point.x());
+            xy.push_back(point.y());
+        }
+        std::vector<quint8> kinds = types;
+        kinds.resize(points.size());
+        const auto seen = kept_.find({kinds, xy});
+        if (seen != kept_.end()) {
+            shape.first = seen->second;
+        } else {
+            shape.first = quint32(elements.size());
+            kept_.emplace(std::make_pair(kinds, xy), shape.first);
+            elements.insert(elements.end(), kinds.begin(), kinds.end());
+            coordinates.insert(coordinates.end(), xy.begin(), xy.end());
         }
         shapes.push_back(shape);
     }
@@ -194,6 +208,7 @@ private:
     QPen pen_;
     QBrush brush_;
     QTransform transform_;
+    std::map<std::pair<std::vector<quint8>, std::vector<double>>, quint32> kept_; // points by where they are
 };
 
 // The device the SVG renderer draws on: the picture's place, at 96 dpi.
@@ -316,7 +331,7 @@ int record(const QString& source, const QString& output, const QString& identifi
     }
     if (!write(output, source, identifier, size, recorded))
         return fail(output + QStringLiteral(": cannot write"));
-    std::printf("%s: %d x %d, %zu shapes, %zu points, largest difference %d at %.2f x\n",
+    std::printf("%s: %d x %d, %zu shapes, %zu points kept, largest difference %d at %.2f x\n",
                 qPrintable(QFileInfo(source).fileName()), size.width(), size.height(), recorded.shapes.size(),
                 recorded.elements.size(), worst, worstScale);
     return EXIT_SUCCESS;
