@@ -69,7 +69,9 @@ QImage played(const RecordedPicture& picture, QSize size)
 // A paint engine that keeps every shape drawn on it, in the tables' form.
 class ShapeRecorder : public QPaintEngine {
 public:
-    ShapeRecorder() : QPaintEngine(AllFeatures) {}
+    explicit ShapeRecorder(QSize picture) : QPaintEngine(AllFeatures), size(picture) {}
+
+    const QSize size; // the picture's place, from 0, 0
 
     std::vector<RecordedShape> shapes;
     std::vector<quint8> elements;
@@ -91,9 +93,12 @@ public:
             transform_ = now.transform();
         if ((dirty & DirtyOpacity) && now.opacity() != 1)
             refuse(QStringLiteral("opacity"));
-        if ((dirty & DirtyClipEnabled) && now.isClipEnabled())
+        // A clip that leaves the whole picture (a renderer may clip to the view box) changes nothing.
+        if ((dirty & DirtyClipPath) && now.clipOperation() != Qt::NoClip &&
+            !transform_.map(now.clipPath()).contains(QRectF(QPointF(0, 0), size)))
             refuse(QStringLiteral("clipping"));
-        if ((dirty & (DirtyClipPath | DirtyClipRegion)) && now.clipOperation() != Qt::NoClip)
+        if ((dirty & DirtyClipRegion) && now.clipOperation() != Qt::NoClip &&
+            !transform_.map(now.clipRegion()).contains(QRect(QPoint(0, 0), size)))
             refuse(QStringLiteral("clipping"));
         if ((dirty & DirtyCompositionMode) && now.compositionMode() != QPainter::CompositionMode_SourceOver)
             refuse(QStringLiteral("a composition mode"));
@@ -214,7 +219,7 @@ private:
 // The device the SVG renderer draws on: the picture's place, at 96 dpi.
 class ShapeDevice : public QPaintDevice {
 public:
-    explicit ShapeDevice(QSize size) : size_(size) {}
+    explicit ShapeDevice(QSize size) : engine(size), size_(size) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     mutable ShapeRecorder engine;
 
