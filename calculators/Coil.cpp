@@ -197,21 +197,26 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
     return best;
 }
 
+// The user's move by one couples, and the coupling runs once more, also at the slider's bound.
+const std::array<StepRow<CoilCalculator>, 8> CoilCalculator::Steps = {{
+    {&CoilCalculator::AnzDownButton, &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
+    {&CoilCalculator::AnzUpButton, &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
+    {&CoilCalculator::AbstDownButton, &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
+    {&CoilCalculator::AbstUpButton, &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
+    {&CoilCalculator::LngDownButton, &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
+    {&CoilCalculator::LngUpButton, &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
+    {&CoilCalculator::DiamDownButton, &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
+    {&CoilCalculator::DiamUpButton, &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
+}};
+
 CoilCalculator::CoilCalculator(const NumberFormat& format) : format_(format)
 {
     AnzTrack.OnChange = [this](MoveOrigin origin) { AnzTrackChange(origin); };
     AbstTrack.OnChange = [this](MoveOrigin origin) { AbstTrackChange(origin); };
     LngTrack.OnChange = [this](MoveOrigin origin) { LngTrackChange(origin); };
     DiamTrack.OnChange = [this](MoveOrigin origin) { DiamTrackChange(origin); };
-    AnzDownButton.OnClick = [this] { AnzDownButtonClick(); };
-    AnzUpButton.OnClick = [this] { AnzUpButtonClick(); };
-    AbstDownButton.OnClick = [this] { AbstDownButtonClick(); };
-    AbstUpButton.OnClick = [this] { AbstUpButtonClick(); };
-    LngDownButton.OnClick = [this] { LngDownButtonClick(); };
-    LngUpButton.OnClick = [this] { LngUpButtonClick(); };
-    DiamDownButton.OnClick = [this] { DiamDownButtonClick(); };
-    DiamUpButton.OnClick = [this] { DiamUpButtonClick(); };
     QuellenRadio.OnClick = [this] { QuellenRadioClick(); };
+    BindSteps(*this, Steps);
 }
 
 void CoilCalculator::ApplyDefaults()
@@ -373,49 +378,6 @@ void CoilCalculator::DiamTrackChange(MoveOrigin origin)
     Diam = DiamTrack.Position();
     if (origin == MoveOrigin::User)
         ShowCoil();
-}
-
-// A step button is the user's move of its slider by one, which couples; the coupling then runs once
-// more, so that it runs also where the slider stands at its bound and does not move.
-void CoilCalculator::AnzDownButtonClick()
-{
-    AnzTrack.Move(AnzTrack.Position() - 1);
-    CoupleFromAnz();
-}
-void CoilCalculator::AnzUpButtonClick()
-{
-    AnzTrack.Move(AnzTrack.Position() + 1);
-    CoupleFromAnz();
-}
-void CoilCalculator::AbstDownButtonClick()
-{
-    AbstTrack.Move(AbstTrack.Position() - 1);
-    CoupleFromAbst();
-}
-void CoilCalculator::AbstUpButtonClick()
-{
-    AbstTrack.Move(AbstTrack.Position() + 1);
-    CoupleFromAbst();
-}
-void CoilCalculator::LngDownButtonClick()
-{
-    LngTrack.Move(LngTrack.Position() - 1);
-    CoupleFromLng();
-}
-void CoilCalculator::LngUpButtonClick()
-{
-    LngTrack.Move(LngTrack.Position() + 1);
-    CoupleFromLng();
-}
-void CoilCalculator::DiamDownButtonClick()
-{
-    DiamTrack.Move(DiamTrack.Position() - 1);
-    ShowCoil();
-}
-void CoilCalculator::DiamUpButtonClick()
-{
-    DiamTrack.Move(DiamTrack.Position() + 1);
-    ShowCoil();
 }
 
 void CoilCalculator::QuellenRadioClick()

@@ -173,19 +173,14 @@ public:
     void CoupleFromAbst();
     void CoupleFromLng();
 
+    // The step buttons, each with its slider and direction.
+    static const std::array<StepRow<CoilCalculator>, 8> Steps;
+
     // handlers
     void AnzTrackChange(MoveOrigin origin);
     void AbstTrackChange(MoveOrigin origin);
     void LngTrackChange(MoveOrigin origin);
     void DiamTrackChange(MoveOrigin origin);
-    void AnzDownButtonClick();
-    void AnzUpButtonClick();
-    void AbstDownButtonClick();
-    void AbstUpButtonClick();
-    void LngDownButtonClick();
-    void LngUpButtonClick();
-    void DiamDownButtonClick();
-    void DiamUpButtonClick();
     void QuellenRadioClick();
 
     CoilCalculator(const CoilCalculator&) = delete;

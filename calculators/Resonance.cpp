@@ -143,6 +143,14 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
     return *best;
 }
 
+// The user's move by one, and a refresh, also at the slider's bound.
+const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
+    {&ResonanceCalculator::skCDownButton, &ResonanceCalculator::skCTrack, -1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skCUpButton, &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skLDownButton, &ResonanceCalculator::skLTrack, -1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skLUpButton, &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+}};
+
 ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)
 {
     skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
@@ -152,10 +160,7 @@ ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(for
     sk10.OnClick = [this] { sk10Click(); };
     sk100.OnClick = [this] { sk100Click(); };
     sk1000.OnClick = [this] { sk1000Click(); };
-    skCDownButton.OnClick = [this] { skCDownButtonClick(); };
-    skCUpButton.OnClick = [this] { skCUpButtonClick(); };
-    skLDownButton.OnClick = [this] { skLDownButtonClick(); };
-    skLUpButton.OnClick = [this] { skLUpButtonClick(); };
+    BindSteps(*this, Steps);
 }
 
 void ResonanceCalculator::ApplyDefaults()
@@ -272,29 +277,6 @@ void ResonanceCalculator::sk100Click()
 void ResonanceCalculator::sk1000Click()
 {
     SkL = inductance();
-    ShowResonance();
-}
-
-// A step button is the user's move of its slider by one; it refreshes also where the slider stands
-// at its bound and does not move.
-void ResonanceCalculator::skCDownButtonClick()
-{
-    skCTrack.Move(skCTrack.Position() - 1);
-    ShowResonance();
-}
-void ResonanceCalculator::skCUpButtonClick()
-{
-    skCTrack.Move(skCTrack.Position() + 1);
-    ShowResonance();
-}
-void ResonanceCalculator::skLDownButtonClick()
-{
-    skLTrack.Move(skLTrack.Position() - 1);
-    ShowResonance();
-}
-void ResonanceCalculator::skLUpButtonClick()
-{
-    skLTrack.Move(skLTrack.Position() + 1);
     ShowResonance();
 }
 

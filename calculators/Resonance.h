@@ -4,6 +4,7 @@
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,6 +113,9 @@ public:
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The step buttons, each with its slider and direction.
+    static const std::array<StepRow<ResonanceCalculator>, 4> Steps;
+
     // handlers
     void skCTrackChange(MoveOrigin origin);
     void skLTrackChange(MoveOrigin origin);
@@ -120,10 +124,6 @@ public:
     void sk10Click();
     void sk100Click();
     void sk1000Click();
-    void skCDownButtonClick();
-    void skCUpButtonClick();
-    void skLDownButtonClick();
-    void skLUpButtonClick();
     void ClientPaint();
 
     ResonanceCalculator(const ResonanceCalculator&) = delete;

@@ -48,6 +48,14 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
     return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
+// The user's move by one; C1's and C2's handlers refresh, so a step at the bound changes nothing.
+const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
+    {&VarCapCalculator::cSerDownButton, &VarCapCalculator::cSerTrack, -1, nullptr},
+    {&VarCapCalculator::cSerUpButton, &VarCapCalculator::cSerTrack, +1, nullptr},
+    {&VarCapCalculator::cParDownButton, &VarCapCalculator::cParTrack, -1, nullptr},
+    {&VarCapCalculator::cParUpButton, &VarCapCalculator::cParTrack, +1, nullptr},
+}};
+
 VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
 {
     cMinTrack.OnChange = [this](MoveOrigin origin) { cMinTrackChange(origin); };
@@ -58,10 +66,7 @@ VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
     ser2.OnClick = [this] { ser2Click(); };
     par1.OnClick = [this] { par1Click(); };
     par2.OnClick = [this] { par2Click(); };
-    cSerDownButton.OnClick = [this] { cSerDownButtonClick(); };
-    cSerUpButton.OnClick = [this] { cSerUpButtonClick(); };
-    cParDownButton.OnClick = [this] { cParDownButtonClick(); };
-    cParUpButton.OnClick = [this] { cParUpButtonClick(); };
+    BindSteps(*this, Steps);
 }
 
 void VarCapCalculator::ApplyDefaults()
@@ -184,21 +189,4 @@ void VarCapCalculator::par2Click()
 {
     CPar = parallel();
     ShowVarCap();
-}
-
-void VarCapCalculator::cSerDownButtonClick()
-{
-    cSerTrack.Move(cSerTrack.Position() - 1);
-}
-void VarCapCalculator::cSerUpButtonClick()
-{
-    cSerTrack.Move(cSerTrack.Position() + 1);
-}
-void VarCapCalculator::cParDownButtonClick()
-{
-    cParTrack.Move(cParTrack.Position() - 1);
-}
-void VarCapCalculator::cParUpButtonClick()
-{
-    cParTrack.Move(cParTrack.Position() + 1);
 }

@@ -5,6 +5,7 @@
 #include "common/UStandard.h"
 #include "model/Controls.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,9 @@ public:
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The step buttons, each with its slider and direction.
+    static const std::array<StepRow<VarCapCalculator>, 4> Steps;
+
     // handlers
     void cMinTrackChange(MoveOrigin origin);
     void cMaxTrackChange(MoveOrigin origin);
@@ -82,10 +86,6 @@ public:
     void ser2Click();
     void par1Click();
     void par2Click();
-    void cSerDownButtonClick();
-    void cSerUpButtonClick();
-    void cParDownButtonClick();
-    void cParUpButtonClick();
 
     VarCapCalculator(const VarCapCalculator&) = delete;
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;
