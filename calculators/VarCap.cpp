@@ -56,17 +56,23 @@ const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
     {&VarCapCalculator::cParUpButton, &VarCapCalculator::cParTrack, +1, nullptr},
 }};
 
+// The value at the slider's maximum is what the caption says; C1 shows whole pF (in nF from 1 nF
+// on), C2 tenths of a pF.
+const std::array<RangeRow<VarCapCalculator>, 4> VarCapCalculator::Ranges = {{
+    {&VarCapCalculator::ser1, &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 1, 1, 0},
+    {&VarCapCalculator::ser2, &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 10, 1, 0},
+    {&VarCapCalculator::par1, &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 1, 2, 1},
+    {&VarCapCalculator::par2, &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 5, 1, 1},
+}};
+
 VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
 {
     cMinTrack.OnChange = [this](MoveOrigin origin) { cMinTrackChange(origin); };
     cMaxTrack.OnChange = [this](MoveOrigin origin) { cMaxTrackChange(origin); };
     cSerTrack.OnChange = [this](MoveOrigin) { cSerTrackChange(); };
     cParTrack.OnChange = [this](MoveOrigin) { cParTrackChange(); };
-    ser1.OnClick = [this] { ser1Click(); };
-    ser2.OnClick = [this] { ser2Click(); };
-    par1.OnClick = [this] { par1Click(); };
-    par2.OnClick = [this] { par2Click(); };
     BindSteps(*this, Steps);
+    BindRanges(*this, Ranges, &VarCapCalculator::ShowVarCap);
 }
 
 void VarCapCalculator::ApplyDefaults()
@@ -135,58 +141,16 @@ void VarCapCalculator::cMaxTrackChange(MoveOrigin origin)
     ShowVarCap();
 }
 
-// Slider position to value under the latched range; each range button names the value at the
-// slider's maximum. With no range latched yet the value stays as it is.
-double VarCapCalculator::series() const
-{
-    int p = cSerTrack.Position();
-    if (ser1.Down())
-        return p;
-    if (ser2.Down())
-        return p * 10;
-    return CSer;
-}
-
-double VarCapCalculator::parallel() const
-{
-    int p = cParTrack.Position();
-    if (par1.Down())
-        return p / 2.0;
-    if (par2.Down())
-        return p * 5;
-    return CPar;
-}
-
 // C1 and C2 refresh on every change, whoever made it, so their step buttons need not.
 void VarCapCalculator::cSerTrackChange()
 {
-    CSer = series();
+    ReadRange(*this, Ranges, &VarCapCalculator::cSerTrack);
     ShowVarCap();
 }
 void VarCapCalculator::cParTrackChange()
 {
-    CPar = parallel();
+    ReadRange(*this, Ranges, &VarCapCalculator::cParTrack);
     ShowVarCap();
 }
 
 // A range button keeps the slider where it is and re-reads the value under the new range.
-void VarCapCalculator::ser1Click()
-{
-    CSer = series();
-    ShowVarCap();
-}
-void VarCapCalculator::ser2Click()
-{
-    CSer = series();
-    ShowVarCap();
-}
-void VarCapCalculator::par1Click()
-{
-    CPar = parallel();
-    ShowVarCap();
-}
-void VarCapCalculator::par2Click()
-{
-    CPar = parallel();
-    ShowVarCap();
-}

@@ -76,23 +76,18 @@ public:
 
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<VarCapCalculator>, 4> Steps;
+    // The range buttons, each with its slider and what a position is worth under it.
+    static const std::array<RangeRow<VarCapCalculator>, 4> Ranges;
 
     // handlers
     void cMinTrackChange(MoveOrigin origin);
     void cMaxTrackChange(MoveOrigin origin);
     void cSerTrackChange();
     void cParTrackChange();
-    void ser1Click();
-    void ser2Click();
-    void par1Click();
-    void par2Click();
 
     VarCapCalculator(const VarCapCalculator&) = delete;
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;
 
 private:
     const NumberFormat& format_;
-
-    double series() const;   // C1 from its slider
-    double parallel() const; // C2 from its slider
 };

@@ -315,22 +315,19 @@ inline std::string VarCapReading(const VarCapCalculator& v, const std::vector<st
 // frequency and, to its last digit, for the one shown.
 inline std::string ResonanceReading(const ResonanceCalculator& r, const std::vector<std::string>& shown)
 {
-    const GroupButton& cRange = r.sk60.Down() ? r.sk60 : r.sk600;
-    const GroupButton& lRange = r.sk10.Down() ? r.sk10 : r.sk100.Down() ? r.sk100 : r.sk1000;
-    if (!cRange.Down() || !lRange.Down())
+    const auto* cRow = LatchedRange(r, ResonanceCalculator::Ranges, &ResonanceCalculator::skCTrack);
+    const auto* lRow = LatchedRange(r, ResonanceCalculator::Ranges, &ResonanceCalculator::skLTrack);
+    if (!cRow || !lRow)
         return "schwingkreis: no range latched";
+    const GroupButton &cRange = r.*cRow->button, &lRange = r.*lRow->button;
     double root = std::sqrt(r.SkL * r.SkC);
     if (std::fabs(r.SkF * root - 159) > 1e-12 * 159)
         return "schwingkreis: SkF " + std::to_string(r.SkF) + " MHz is not 159 / sqrt(LC)";
     bool kHz = shown[2].ends_with("  kHz");
     const std::string& sep = r.Format().separator;
     for (auto e : {OnRange("SkC", r.SkC, r.skCTrack, cRange), OnRange("SkL", r.SkL, r.skLTrack, lRange),
-                   Reads("skCPanel", shown[0], r.SkC, r.sk60.Down() ? 1 : 0, "pF", sep),
-                   Reads("skLPanel", shown[1], r.SkL,
-                         r.sk10.Down()    ? 2
-                         : r.sk100.Down() ? 1
-                                          : 0,
-                         "uH", sep),
+                   Reads("skCPanel", shown[0], r.SkC, cRow->decimals, "pF", sep),
+                   Reads("skLPanel", shown[1], r.SkL, lRow->decimals, "uH", sep),
                    kHz ? Reads("skFPanel", shown[2], 159 / root * 1000, 0, "kHz", sep)
                        : Reads("skFPanel", shown[2], 159 / root, 2, "MHz", sep)})
         if (!e.empty())
