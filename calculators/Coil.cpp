@@ -236,15 +236,9 @@ void CoilCalculator::ApplyDefaults()
 
 void CoilCalculator::Take(const CoilCalculator& page)
 {
-    Anz = page.Anz;
-    Abst = page.Abst;
-    Lng = page.Lng;
-    Diam = page.Diam;
-    Indukt = page.Indukt;
-    AnzTrack.PlaceQuietly(page.AnzTrack.Position());
-    AbstTrack.PlaceQuietly(page.AbstTrack.Position());
-    LngTrack.PlaceQuietly(page.LngTrack.Position());
-    DiamTrack.PlaceQuietly(page.DiamTrack.Position());
+    static_cast<CoilFields&>(*this) = page;
+    for (const StepRow<CoilCalculator>& step : Steps) // every slider has its step buttons
+        (this->*step.slider).PlaceQuietly((page.*step.slider).Position());
     ModusRadio.SetItemIndex(page.ModusRadio.ItemIndex());
     QuellenRadio.SetItemIndex(page.QuellenRadio.ItemIndex());
     for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel},

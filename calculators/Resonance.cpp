@@ -196,14 +196,11 @@ void ResonanceCalculator::LatchDefaults()
 
 void ResonanceCalculator::Take(const ResonanceCalculator& page)
 {
-    SkC = page.SkC;
-    SkL = page.SkL;
-    SkF = page.SkF;
-    skCTrack.PlaceQuietly(page.skCTrack.Position());
-    skLTrack.PlaceQuietly(page.skLTrack.Position());
-    for (auto button : {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600, &ResonanceCalculator::sk10,
-                        &ResonanceCalculator::sk100, &ResonanceCalculator::sk1000})
-        (this->*button).SetDown((page.*button).Down());
+    static_cast<ResonanceFields&>(*this) = page;
+    for (const StepRow<ResonanceCalculator>& step : Steps) // every slider has its step buttons
+        (this->*step.slider).PlaceQuietly((page.*step.slider).Position());
+    for (const RangeRow<ResonanceCalculator>& range : Ranges)
+        (this->*range.button).SetDown((page.*range.button).Down());
     for (auto [to, from] :
          {std::pair{&skCPanel, &page.skCPanel}, {&skLPanel, &page.skLPanel}, {&skFPanel, &page.skFPanel}})
         to->SetCaption(from->Caption(), from->Description());

@@ -78,16 +78,18 @@ struct RangeWish {
 std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
                                               double wanted);
 
-class ResonanceCalculator {
+// The resonance page's state, which a copy of the page takes whole (ResonanceCalculator::Take).
+struct ResonanceFields {
+    double SkC = 0; // capacitance in pF
+    double SkL = 0; // inductance in uH
+    double SkF = 0; // resonant frequency in MHz
+};
+
+class ResonanceCalculator : public ResonanceFields {
 public:
     // Its numbers are written in `format`, which outlives the calculator.
     explicit ResonanceCalculator(const NumberFormat& format);
     const NumberFormat& Format() const { return format_; }
-
-    // state
-    double SkC = 0; // capacitance in pF
-    double SkL = 0; // inductance in uH
-    double SkF = 0; // resonant frequency in MHz
 
     // controls
     ButtonParent ResonanceInputPanel;
