@@ -199,14 +199,14 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
 
 // The user's move by one couples, and the coupling runs once more, also at the slider's bound.
 const std::array<StepRow<CoilCalculator>, 8> CoilCalculator::Steps = {{
-    {&CoilCalculator::AnzDownButton, &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
-    {&CoilCalculator::AnzUpButton, &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
-    {&CoilCalculator::AbstDownButton, &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
-    {&CoilCalculator::AbstUpButton, &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
-    {&CoilCalculator::LngDownButton, &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
-    {&CoilCalculator::LngUpButton, &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
-    {&CoilCalculator::DiamDownButton, &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
-    {&CoilCalculator::DiamUpButton, &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
+    {MEMBER(CoilCalculator, AnzDownButton), &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
+    {MEMBER(CoilCalculator, AnzUpButton), &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
+    {MEMBER(CoilCalculator, AbstDownButton), &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
+    {MEMBER(CoilCalculator, AbstUpButton), &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
+    {MEMBER(CoilCalculator, LngDownButton), &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
+    {MEMBER(CoilCalculator, LngUpButton), &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
+    {MEMBER(CoilCalculator, DiamDownButton), &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
+    {MEMBER(CoilCalculator, DiamUpButton), &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
 }};
 
 CoilCalculator::CoilCalculator(const NumberFormat& format) : format_(format)

@@ -155,19 +155,21 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
 
 // The user's move by one, and a refresh, also at the slider's bound.
 const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
-    {&ResonanceCalculator::skCDownButton, &ResonanceCalculator::skCTrack, -1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skCUpButton, &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skLDownButton, &ResonanceCalculator::skLTrack, -1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skLUpButton, &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skCDownButton), &ResonanceCalculator::skCTrack, -1,
+     &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skCUpButton), &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skLDownButton), &ResonanceCalculator::skLTrack, -1,
+     &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skLUpButton), &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
 }};
 
 // The value at the slider's maximum is what the caption says.
 const std::array<RangeRow<ResonanceCalculator>, 5> ResonanceCalculator::Ranges = {{
-    {&ResonanceCalculator::sk60, &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 10, 1},
-    {&ResonanceCalculator::sk600, &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 1, 0},
-    {&ResonanceCalculator::sk10, &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 100, 2},
-    {&ResonanceCalculator::sk100, &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 10, 1},
-    {&ResonanceCalculator::sk1000, &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 1, 0},
+    {MEMBER(ResonanceCalculator, sk60), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 10, 1},
+    {MEMBER(ResonanceCalculator, sk600), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 1, 0},
+    {MEMBER(ResonanceCalculator, sk10), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 100, 2},
+    {MEMBER(ResonanceCalculator, sk100), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 10, 1},
+    {MEMBER(ResonanceCalculator, sk1000), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 1, 0},
 }};
 
 ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)

@@ -50,19 +50,19 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
 
 // The user's move by one; C1's and C2's handlers refresh, so a step at the bound changes nothing.
 const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
-    {&VarCapCalculator::cSerDownButton, &VarCapCalculator::cSerTrack, -1, nullptr},
-    {&VarCapCalculator::cSerUpButton, &VarCapCalculator::cSerTrack, +1, nullptr},
-    {&VarCapCalculator::cParDownButton, &VarCapCalculator::cParTrack, -1, nullptr},
-    {&VarCapCalculator::cParUpButton, &VarCapCalculator::cParTrack, +1, nullptr},
+    {MEMBER(VarCapCalculator, cSerDownButton), &VarCapCalculator::cSerTrack, -1, nullptr},
+    {MEMBER(VarCapCalculator, cSerUpButton), &VarCapCalculator::cSerTrack, +1, nullptr},
+    {MEMBER(VarCapCalculator, cParDownButton), &VarCapCalculator::cParTrack, -1, nullptr},
+    {MEMBER(VarCapCalculator, cParUpButton), &VarCapCalculator::cParTrack, +1, nullptr},
 }};
 
 // The value at the slider's maximum is what the caption says; C1 shows whole pF (in nF from 1 nF
 // on), C2 tenths of a pF.
 const std::array<RangeRow<VarCapCalculator>, 4> VarCapCalculator::Ranges = {{
-    {&VarCapCalculator::ser1, &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 1, 1, 0},
-    {&VarCapCalculator::ser2, &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 10, 1, 0},
-    {&VarCapCalculator::par1, &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 1, 2, 1},
-    {&VarCapCalculator::par2, &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 5, 1, 1},
+    {MEMBER(VarCapCalculator, ser1), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 1, 1, 0},
+    {MEMBER(VarCapCalculator, ser2), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 10, 1, 0},
+    {MEMBER(VarCapCalculator, par1), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 1, 2, 1},
+    {MEMBER(VarCapCalculator, par2), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 5, 1, 1},
 }};
 
 VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)

@@ -43,10 +43,14 @@ private:
 
 class GroupButton;
 
+// A member with its name, for a row of a page's table: MEMBER(CoilCalculator, AnzDownButton).
+#define MEMBER(Page, member) #member, &Page::member
+
 // A page's step button: a click is the user's move of `slider` by `by`, then `then` (the page's
 // coupling or refresh; nullptr: the slider's own handler is all), which so runs also where the
 // slider stands at its bound and does not move.
 template <class Page> struct StepRow {
+    const char* name; // the button's, as its member is called (MEMBER)
     GroupButton Page::*button;
     Slider Page::*slider;
     int by;
@@ -59,6 +63,7 @@ template <class Page, class Rows> void BindSteps(Page& page, const Rows& rows);
 // A page's latching range button: under it the value at slider position p is p × times / per, its
 // panel shows the value with `decimals`, and its caption names the value at the slider's maximum.
 template <class Page> struct RangeRow {
+    const char* name; // the button's, as its member is called (MEMBER)
     GroupButton Page::*button;
     Slider Page::*slider;
     double Page::*value;

@@ -35,20 +35,25 @@ struct Controls {
     Named<ChoiceGroup> choices;
 };
 
+// The page's step and range buttons, by name, from its tables.
+template <class Page> Named<GroupButton> TableButtons(Page& page)
+{
+    Named<GroupButton> buttons;
+    for (const StepRow<Page>& row : Page::Steps)
+        buttons.emplace_back(row.name, &(page.*row.button));
+    if constexpr (requires { Page::Ranges; })
+        for (const RangeRow<Page>& row : Page::Ranges)
+            buttons.emplace_back(row.name, &(page.*row.button));
+    return buttons;
+}
+
 inline Controls CoilControls(CoilCalculator& c)
 {
     return {{{"AnzTrack", &c.AnzTrack},
              {"AbstTrack", &c.AbstTrack},
              {"LngTrack", &c.LngTrack},
              {"DiamTrack", &c.DiamTrack}},
-            {{"AnzDownButton", &c.AnzDownButton},
-             {"AnzUpButton", &c.AnzUpButton},
-             {"AbstDownButton", &c.AbstDownButton},
-             {"AbstUpButton", &c.AbstUpButton},
-             {"LngDownButton", &c.LngDownButton},
-             {"LngUpButton", &c.LngUpButton},
-             {"DiamDownButton", &c.DiamDownButton},
-             {"DiamUpButton", &c.DiamUpButton}},
+            TableButtons(c),
             {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
 }
 
@@ -58,30 +63,13 @@ inline Controls VarCapControls(VarCapCalculator& v)
              {"cMaxTrack", &v.cMaxTrack},
              {"cSerTrack", &v.cSerTrack},
              {"cParTrack", &v.cParTrack}},
-            {{"cSerDownButton", &v.cSerDownButton},
-             {"cSerUpButton", &v.cSerUpButton},
-             {"cParDownButton", &v.cParDownButton},
-             {"cParUpButton", &v.cParUpButton},
-             {"ser1", &v.ser1},
-             {"ser2", &v.ser2},
-             {"par1", &v.par1},
-             {"par2", &v.par2}},
+            TableButtons(v),
             {}};
 }
 
 inline Controls ResonanceControls(ResonanceCalculator& r)
 {
-    return {{{"skCTrack", &r.skCTrack}, {"skLTrack", &r.skLTrack}},
-            {{"skCDownButton", &r.skCDownButton},
-             {"skCUpButton", &r.skCUpButton},
-             {"skLDownButton", &r.skLDownButton},
-             {"skLUpButton", &r.skLUpButton},
-             {"sk60", &r.sk60},
-             {"sk600", &r.sk600},
-             {"sk10", &r.sk10},
-             {"sk100", &r.sk100},
-             {"sk1000", &r.sk1000}},
-            {}};
+    return {{{"skCTrack", &r.skCTrack}, {"skLTrack", &r.skLTrack}}, TableButtons(r), {}};
 }
 
 inline Named<GroupButton> NavigationButtons(WindowModel& f)
