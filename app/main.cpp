@@ -1,6 +1,5 @@
 #include "view/MainWindow.h"
 #include "view/access/AccessibilityBus.h"
-#include "view/bind/UserLocale.h"
 
 #include <QApplication>
 
@@ -43,7 +42,6 @@ int main(int argc, char* argv[])
     AccessibilityBus::Guard();
     // The name of the installed menu entry: Wayland compositors find the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tirafon"));
-    UseUserDecimalSeparator();
     MainWindow window;
     window.show();
     return app.exec();

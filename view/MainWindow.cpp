@@ -2,6 +2,7 @@
 
 #include "view/bind/Binder.h"
 #include "view/bind/RunningText.h"
+#include "view/bind/UserLocale.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
@@ -61,26 +62,27 @@ struct NavigationButton {
     const char* picture; // resource; empty for a caption
     const char* caption;
     const char* spoken;
-    GroupButton TForm1::*model;
+    GroupButton WindowModel::*model;
 };
 
 const NavigationButton navigationButtons[] = {
-    {"SpeedButton2", 8, ":/tirafon/nav-resonance", "f", "Schwingkreis", &TForm1::SpeedButton2},
-    {"SpeedButton3", 60, ":/tirafon/nav-varcap", "C", "Drehkondensator", &TForm1::SpeedButton3},
-    {"SpuleButton", 112, ":/tirafon/nav-coil", "L", "Spule", &TForm1::SpuleButton},
-    {"FormelButton", 164, ":/tirafon/nav-formula", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
-    {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
+    {"ResonanceButton", 8, ":/tirafon/nav-resonance", "f", "Schwingkreis", &WindowModel::ResonanceButton},
+    {"VarCapButton", 60, ":/tirafon/nav-varcap", "C", "Drehkondensator", &WindowModel::VarCapButton},
+    {"SpuleButton", 112, ":/tirafon/nav-coil", "L", "Spule", &WindowModel::SpuleButton},
+    {"FormelButton", 164, ":/tirafon/nav-formula", "L = n²d²/l · K", "Formeln", &WindowModel::FormelButton},
+    {"InfoButton", 216, "", "Info", "Info", &WindowModel::InfoButton},
 };
 
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(TForm1::Caption));
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QString::fromLatin1(WindowModel::Caption));
     setFont(DefaultFont());
     Colours::Fill(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
+    form_.Format.separator = UserDecimalSeparator();
 
     buildFrame();
 
@@ -98,25 +100,25 @@ void MainWindow::buildFrame()
     auto* top = dock(this, QBoxLayout::TopToBottom);
 
     // Banner: logo on the right, orange rule along the bottom.
-    QFrame* banner = fixedPanel("Panel1", Colours::Banner, 0, 49);
+    QFrame* banner = fixedPanel("BannerPanel", Colours::Banner, 0, 49);
     auto* bannerLayout = dock(banner, QBoxLayout::TopToBottom);
     auto* bannerRow = dock(nullptr, QBoxLayout::LeftToRight);
     bannerRow->addStretch();
-    QFrame* logoPanel = fixedPanel("Panel9", Colours::Banner, 96, 0);
-    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo"));
+    QFrame* logoPanel = fixedPanel("LogoPanel", Colours::Banner, 96, 0);
+    MakePicture(logoPanel, "LogoImage", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo"));
     bannerRow->addWidget(logoPanel);
     bannerLayout->addLayout(bannerRow, 1);
-    bannerLayout->addWidget(fixedPanel("Panel8", Colours::BannerRule, 0, 4));
+    bannerLayout->addWidget(fixedPanel("BannerRule", Colours::BannerRule, 0, 4));
     top->addWidget(banner);
 
     // Body: spacer, then navigation bar and content area side by side, the status bar below.
-    QFrame* body = fixedPanel("Panel2", Colours::Body, 0, 0);
+    QFrame* body = fixedPanel("BodyPanel", Colours::Body, 0, 0);
     auto* bodyLayout = dock(body, QBoxLayout::TopToBottom);
-    bodyLayout->addWidget(fixedPanel("Panel14", Colours::Face, 0, 12));
+    bodyLayout->addWidget(fixedPanel("BodySpacer", Colours::Face, 0, 12));
     auto* middle = dock(nullptr, QBoxLayout::LeftToRight);
     bodyLayout->addLayout(middle, 1);
     auto* status = new QStatusBar(body);
-    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setObjectName(QStringLiteral("StatusBar"));
     status->setFixedHeight(19);
     status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
     Colours::Fill(status, Colours::Face);
@@ -126,7 +128,7 @@ void MainWindow::buildFrame()
     middle->addWidget(buildNavigation());
 
     // Content area: the notebook above the notes strip. The pages are filled when first shown.
-    QFrame* content = fixedPanel("Panel4", Colours::Content, 0, 0);
+    QFrame* content = fixedPanel("ContentPanel", Colours::Content, 0, 0);
     auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
     pages_ = new QStackedWidget(content);
     pages_->setObjectName(QStringLiteral("register"));
@@ -146,7 +148,7 @@ void MainWindow::buildFrame()
 
 QWidget* MainWindow::buildNavigation()
 {
-    QFrame* navigation = fixedPanel("Panel3", Colours::Body, navigationWidth, 0);
+    QFrame* navigation = fixedPanel("NavigationPanel", Colours::Body, navigationWidth, 0);
     auto* buttons = new QWidget;
     const int lastY = navigationButtons[std::size(navigationButtons) - 1].y;
     buttons->setFixedSize(navigationWidth, lastY + navigationButton.height() + navigationMargin);
@@ -175,7 +177,7 @@ QWidget* MainWindow::buildNavigation()
         button->setToolTip(button->accessibleName() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
                            QLatin1Char(')'));
     }
-    QScrollArea* scroll = MakeScrollBox(navigation, "ScrollBox1", buttons);
+    QScrollArea* scroll = MakeScrollBox(navigation, "NavigationBox", buttons);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its buttons never take the focus, so as a tab stop it would show nothing; the wheel still
     // scrolls it.
@@ -186,20 +188,20 @@ QWidget* MainWindow::buildNavigation()
 
 QWidget* MainWindow::buildNotes()
 {
-    QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
+    QFrame* notes = fixedPanel("NotesPanel", Colours::Panel, 0, 41);
     QWidget* caption =
-        MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
+        MakeLabel(notes, "NotesLabel", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setObjectName(QStringLiteral("NoteBox%1").arg(i + 1));
         edit->setGeometry(104 + 136 * i, 8, 121, 21);
         edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
         noteBoxes << edit;
         notes_ << edit;
     }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
-    notesLayout->addWidget(fixedPanel("Panel18", Colours::Rule, 0, 2));
+    notesLayout->addWidget(fixedPanel("NotesRule", Colours::Rule, 0, 2));
     QFrame* cover = fixedPanel("Deckpanel", Colours::Content, 0, 0);
     notesLayout->addWidget(cover, 1);
     QSizePolicy keepPlace = cover->sizePolicy();

@@ -7,7 +7,6 @@
 
 #include "support/ProcessGroup.h"
 #include "view/MainWindow.h"
-#include "view/bind/UserLocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +29,7 @@
 
 namespace {
 
-const char* const NavigationNames[] = {"SpuleButton", "SpeedButton2", "SpeedButton3", "FormelButton", "InfoButton"};
+const char* const NavigationNames[] = {"SpuleButton", "ResonanceButton", "VarCapButton", "FormelButton", "InfoButton"};
 
 // What a user does in a short session: every page, and on each a key on every slider, a click on
 // every button and radio item, and some typing into the notes.
@@ -47,7 +46,7 @@ void driveEveryPage(MainWindow& window)
         }
         for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
             QTest::mouseClick(button, Qt::LeftButton);
-        if (auto* note = window.findChild<QLineEdit*>(QStringLiteral("Edit1")); note && note->isEnabled())
+        if (auto* note = window.findChild<QLineEdit*>(QStringLiteral("NoteBox1")); note && note->isEnabled())
             QTest::keyClicks(note, QStringLiteral("3,3 uH"));
     }
 }
@@ -56,7 +55,6 @@ void driveEveryPage(MainWindow& window)
 int probe(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    UseUserDecimalSeparator();
     MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

@@ -61,7 +61,7 @@ private:
 void HelpWindowTest::init()
 {
     window_ = std::make_unique<QWidget>();
-    window_->setObjectName(QStringLiteral("Form1"));
+    window_->setObjectName(QStringLiteral("MainWindow"));
     window_->resize(400, 300);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -71,12 +71,12 @@ void HelpWindowTest::opensAtPageSection_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("coil") << int(TForm1::spule) << "Induktivität von einlagigen Zylinderspulen";
-    QTest::newRow("resonance") << int(TForm1::schwingkreis) << "Resonanzfrequenz eines Schwingkreises";
-    QTest::newRow("variable capacitor") << int(TForm1::drehko) << "Einstellbereich von Drehkondensatoren";
-    QTest::newRow("formulas") << int(TForm1::formeln) << "Formeln";
-    QTest::newRow("start page: the top") << int(TForm1::eingang) << "tirafon – Kurzanleitung";
-    QTest::newRow("info page: the top") << int(TForm1::info) << "tirafon – Kurzanleitung";
+    QTest::newRow("coil") << int(WindowModel::spule) << "Induktivität von einlagigen Zylinderspulen";
+    QTest::newRow("resonance") << int(WindowModel::schwingkreis) << "Resonanzfrequenz eines Schwingkreises";
+    QTest::newRow("variable capacitor") << int(WindowModel::drehko) << "Einstellbereich von Drehkondensatoren";
+    QTest::newRow("formulas") << int(WindowModel::formeln) << "Formeln";
+    QTest::newRow("start page: the top") << int(WindowModel::eingang) << "tirafon – Kurzanleitung";
+    QTest::newRow("info page: the top") << int(WindowModel::info) << "tirafon – Kurzanleitung";
 }
 
 // The section's heading is the first line shown and holds the text cursor, in a German-titled

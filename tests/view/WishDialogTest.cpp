@@ -19,7 +19,7 @@ namespace {
 struct PageWidgets {
     QList<const char*> panels, sliders, ranges;
 };
-const PageWidgets coil{{"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel", "ErrPanel1"},
+const PageWidgets coil{{"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel", "RatioWarningPanel"},
                        {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"},
                        {}};
 const PageWidgets circuit{{"skCPanel", "skLPanel", "skFPanel"},
@@ -86,8 +86,8 @@ class WishDialogTest : public QObject, protected WindowDriver {
 
     void open(const char* separator)
     {
-        SetDecimalSeparator(separator);
         window = new MainWindow;
+        window->Form().Format.separator = separator;
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -111,7 +111,7 @@ private slots:
              "InduktPanel",
              {QStringLiteral("Windungszahl für Induktivität …")},
              {QKeySequence(QStringLiteral("Ctrl+Shift+N"))}},
-            {"SpeedButton2",
+            {"ResonanceButton",
              "skFPanel",
              {QStringLiteral("Kapazität für Frequenz …"), QStringLiteral("Induktivität für Frequenz …")},
              {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Shift+L"))}},
@@ -147,7 +147,7 @@ private slots:
     {
         open(",");
         click("SpuleButton");
-        click("SpeedButton2"); // both pages built; the resonance page shown
+        click("ResonanceButton"); // both pages built; the resonance page shown
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::qWait(50);
         QVERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QString, line);
         const auto setUp = [&] {
             open(separator.toLatin1().constData());
-            click("SpeedButton2");
+            click("ResonanceButton");
         };
         setUp();
         const QStringList before = shown(circuit);
