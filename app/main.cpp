@@ -1,5 +1,6 @@
 #include "view/MainWindow.h"
 #include "view/access/AccessibilityBus.h"
+#include "view/bind/QtTexts.h"
 #include "view/bind/UserLocale.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
     runtimeFolder.Remove();
 #endif
     AccessibilityBus::Guard();
+    TranslateQtTexts();
     // The name of the installed menu entry: Wayland compositors find the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tirafon"));
     UseUserDecimalSeparator();

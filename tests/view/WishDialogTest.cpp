@@ -3,6 +3,7 @@
 // what the same move by hand shows.
 
 #include "support/WindowDriver.h"
+#include "view/bind/QtTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -93,7 +96,34 @@ class WishDialogTest : public QObject, protected WindowDriver {
     }
 
 private slots:
+    void initTestCase() { QVERIFY2(TranslateQtTexts(), "Qt's German texts not found (qt6-translations-l10n)"); }
     void cleanup() { Close(); }
+
+    // The text fields' own menus (the dialog's entry, a note box) speak German as the program
+    // does: Qt's texts come from its German translation.
+    void textFieldMenusInGerman()
+    {
+        open(",");
+        const QStringList expected{QStringLiteral("&Rückgängig"),    QStringLiteral("Wieder&herstellen"),
+                                   QStringLiteral("&Ausschneiden"),  QStringLiteral("&Kopieren"),
+                                   QStringLiteral("Einf&ügen"),      QStringLiteral("Löschen"),
+                                   QStringLiteral("Alles auswählen")};
+        const auto menuOf = [](QLineEdit* edit) {
+            QStringList texts;
+            std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    texts << action->text().section(QLatin1Char('\t'), 0, 0);
+            return texts;
+        };
+        QCOMPARE(menuOf(find<QLineEdit>("Edit1")), expected);
+        click("SpuleButton");
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QDialog* d = dialog();
+        QVERIFY(d);
+        QCOMPARE(menuOf(d->findChild<QLineEdit*>(QStringLiteral("WishEntry"))), expected);
+        QTest::keyClick(d, Qt::Key_Escape);
+    }
 
     // The entries stand below "Kopieren" and name their shortcut; nothing of the dialog exists
     // before it is asked for.
