@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
@@ -25,6 +26,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace Widgets;
@@ -72,6 +74,16 @@ const NavigationButton navigationButtons[] = {
     {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
 };
 
+// The designed place, moved onto the screen's available area as far as the window fits there;
+// where the screen is smaller than the window, its top-left (title bar, banner, navigation) is
+// what stays reachable.
+QPoint onScreen(QPoint at, QSize size, const QRect& screen)
+{
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+    return at;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
@@ -91,7 +103,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // The designed outer size 800 x 560 holds a client area of 792 x 533; frames differ between
     // desktops, so the client area is what is kept.
     resize(ClientSize);
-    move(form_.Left, form_.Top);
+    move(onScreen({form_.Left, form_.Top}, ClientSize, screen()->availableGeometry()));
 }
 
 void MainWindow::buildFrame()
