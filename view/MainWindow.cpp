@@ -4,6 +4,7 @@
 #include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
+#include "view/widgets/DialogFrame.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 #include "view/widgets/VectorPicture.h"
@@ -12,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -313,8 +315,9 @@ void MainWindow::reportFault(const QString& message)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     // Qt makes a window-modal message box a sheet, which on Wayland gets neither title bar nor frame
-    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window.
-    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window. Its
+    // button row spans the message (QMessageBox sets its own fixed size from its contents).
+    FrameFixedDialog(box, box->findChild<QDialogButtonBox*>());
     // The message blocks the window's own keys, so it offers the two a user still expects: F1, the
     // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
     // message boxes copy theirs.
