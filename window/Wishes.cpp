@@ -40,14 +40,18 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
         return {false, false, "Bitte eine Frequenz eingeben, z. B. 1" + separator + "5 MHz, 530 kHz oder 530 (kHz)."};
     ResonanceCalculator& r = form.resonance;
     const TunedSlider& slider = tuned(wish);
-    const RangeWish found = PositionForFrequency(r, slider, *wanted);
-    // The range is latched and the slider moved in one action: a fault would leave neither half.
+    const std::optional<RangeWish> found = PositionForFrequency(r, slider, *wanted);
+    if (!found)
+        return {false, false,
+                wish == Wish::CapacitanceForFrequency ? "Keine Kapazität ergibt hier eine Frequenz."
+                                                      : "Keine Induktivität ergibt hier eine Frequenz."};
+    // The range is latched and the slider moved in one action, as the search tried them.
     if (!form.Deliver([&] {
-            (r.*found.range).Click();
-            (r.*slider.slider).Move(found.position);
+            (r.*found->range).Click();
+            (r.*slider.slider).Move(found->position);
         }))
         return {true, true, {}};
-    if (found.reachable)
+    if (found->reached)
         return {true, true, {}};
     return {true, false, nearest(SingleSpaced(r.skFPanel.Caption()), SingleSpaced((r.*slider.panel).Caption()))};
 }
