@@ -5,6 +5,7 @@
 #include "view/bind/UserLocale.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
+#include "view/widgets/DialogFrame.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 #include "view/widgets/VectorPicture.h"
@@ -13,12 +14,14 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
@@ -26,6 +29,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace Widgets;
@@ -73,6 +77,16 @@ const NavigationButton navigationButtons[] = {
     {"InfoButton", 216, "", "Info", "Info", &WindowModel::InfoButton},
 };
 
+// The designed place, moved onto the screen's available area as far as the window fits there;
+// where the screen is smaller than the window, its top-left (title bar, banner, navigation) is
+// what stays reachable.
+QPoint onScreen(QPoint at, QSize size, const QRect& screen)
+{
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+    return at;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
@@ -92,7 +106,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // The designed outer size 800 x 560 holds a client area of 792 x 533; frames differ between
     // desktops, so the client area is what is kept.
     resize(ClientSize);
-    move(form_.Left, form_.Top);
+    move(onScreen({form_.Left, form_.Top}, ClientSize, screen()->availableGeometry()));
 }
 
 void MainWindow::buildFrame()
@@ -303,8 +317,9 @@ void MainWindow::reportFault(const QString& message)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     // Qt makes a window-modal message box a sheet, which on Wayland gets neither title bar nor frame
-    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window.
-    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window. Its
+    // button row spans the message (QMessageBox sets its own fixed size from its contents).
+    FrameFixedDialog(box, box->findChild<QDialogButtonBox*>());
     // The message blocks the window's own keys, so it offers the two a user still expects: F1, the
     // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
     // message boxes copy theirs.

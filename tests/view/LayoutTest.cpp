@@ -527,6 +527,7 @@ class LayoutTest : public QObject {
 
 private slots:
     void initTestCase();
+    void windowReachableOnTheScreen();
     void controls_data();
     void controls();
     void pictures_data();
@@ -834,4 +835,30 @@ void LayoutTest::nomogramCurveIsCorrectionFactor()
 }
 
 QTEST_MAIN(LayoutTest)
+// Wherever the screen's free area begins (below a desktop's top panel, tested under Xvfb with
+// one) and however small it is (640 x 480), the window's top-left (title bar, banner, navigation)
+// lies on it; where the whole window fits, all of it does.
+void LayoutTest::windowReachableOnTheScreen()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect placed = window.frameGeometry();
+    const QString where = QStringLiteral("window %1,%2 %3x%4 on %5,%6 %7x%8")
+                              .arg(placed.x())
+                              .arg(placed.y())
+                              .arg(placed.width())
+                              .arg(placed.height())
+                              .arg(screen.x())
+                              .arg(screen.y())
+                              .arg(screen.width())
+                              .arg(screen.height());
+    QVERIFY2(screen.contains(placed.topLeft()), qPrintable(where));
+    if (placed.width() <= screen.width() && placed.height() <= screen.height())
+        QVERIFY2(screen.contains(placed), qPrintable(where));
+    else
+        QVERIFY2(placed.topLeft() == screen.topLeft(), qPrintable(where));
+}
+
 #include "LayoutTest.moc"

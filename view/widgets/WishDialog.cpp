@@ -1,6 +1,7 @@
 #include "view/widgets/WishDialog.h"
 
 #include "view/bind/Binding.h"
+#include "view/widgets/DialogFrame.h"
 
 #include <QAction>
 #include <QDialog>
@@ -52,6 +53,7 @@ public:
         layout->addWidget(entry_);
         layout->addWidget(line_);
         layout->addWidget(buttons);
+        FrameFixedDialog(this, entry_);
     }
 
     void accept() override
