@@ -18,8 +18,8 @@ VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separat
     double lo = SeriesParallel(s.CMin, s.CSer, s.CPar), hi = SeriesParallel(s.CMax, s.CSer, s.CPar);
     return {pF(s.CMin, 0),
             pF(s.CMax, 0),
-            s.CSer >= 1000 ? FormatFixed(s.CSer / 1000, 2, separator) + "  nF" : pF(s.CSer, 0),
-            pF(s.CPar, 1),
+            s.CSer >= 1000 ? FormatFixed(s.CSer / 1000, 2, separator) + "  nF" : pF(s.CSer, s.serDecimals),
+            pF(s.CPar, s.parDecimals),
             pF(lo, 1),
             pF(hi, 1),
             pF(hi - lo, 1),
@@ -56,8 +56,8 @@ const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
     {MEMBER(VarCapCalculator, cParUpButton), &VarCapCalculator::cParTrack, +1, nullptr},
 }};
 
-// The value at the slider's maximum is what the caption says; C1 shows whole pF (in nF from 1 nF
-// on), C2 tenths of a pF.
+// The value at the slider's maximum is what the caption says; C1 shows whole pF (from 1 nF on in nF
+// with two decimals), C2 tenths of a pF.
 const std::array<RangeRow<VarCapCalculator>, 4> VarCapCalculator::Ranges = {{
     {MEMBER(VarCapCalculator, ser1), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 1, 1, 0},
     {MEMBER(VarCapCalculator, ser2), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 10, 1, 0},
@@ -73,6 +73,16 @@ VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
     cParTrack.OnChange = [this](MoveOrigin) { cParTrackChange(); };
     BindSteps(*this, Steps);
     BindRanges(*this, Ranges, &VarCapCalculator::ShowVarCap);
+}
+
+VarCapState VarCapCalculator::State() const
+{
+    VarCapState s{CMin, CMax, CSer, CPar};
+    if (const RangeRow<VarCapCalculator>* ser = LatchedRange(*this, Ranges, &VarCapCalculator::cSerTrack))
+        s.serDecimals = ser->decimals;
+    if (const RangeRow<VarCapCalculator>* par = LatchedRange(*this, Ranges, &VarCapCalculator::cParTrack))
+        s.parDecimals = par->decimals;
+    return s;
 }
 
 void VarCapCalculator::ApplyDefaults()

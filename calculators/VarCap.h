@@ -12,9 +12,11 @@
 // The resulting capacitance of c in series with c1, with c2 across the pair.
 double SeriesParallel(double c, double c1, double c2);
 
-// What the page's texts and results are made from.
+// What the page's texts and results are made from: the four values, and the digits C1 (in pF) and
+// C2 are shown with under their latched ranges (VarCapCalculator::Ranges).
 struct VarCapState {
     double CMin, CMax, CSer, CPar;
+    int serDecimals = 0, parDecimals = 1;
 };
 
 // The panels' texts for a state, with the results they show; cDiffFigures, the difference panel's
@@ -67,7 +69,7 @@ public:
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
-    VarCapState State() const { return {CMin, CMax, CSer, CPar}; }
+    VarCapState State() const;
 
     // Computes the state's texts and results, stores the results and writes the panels.
     void ShowVarCap();

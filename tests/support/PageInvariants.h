@@ -288,9 +288,10 @@ inline std::string VarCapReading(const VarCapCalculator& v, const std::vector<st
          {OnRange("C1", v.CSer, v.cSerTrack, ser), OnRange("C2", v.CPar, v.cParTrack, par),
           Reads("cMinPanel", shown[0], v.CMin, 0, "pF", sep), Reads("cMaxPanel", shown[1], v.CMax, 0, "pF", sep),
           v.CSer >= 1000 ? Reads("cSerPanel", shown[2], v.CSer / 1000, 2, "nF", sep)
-                         : Reads("cSerPanel", shown[2], v.CSer, 0, "pF", sep),
-          Reads("cParPanel", shown[3], v.CPar, 1, "pF", sep), Reads("cMinResPanel", shown[4], lo, 1, "pF", sep),
-          Reads("cMaxResPanel", shown[5], hi, 1, "pF", sep), Reads("cDiffPanel", shown[6], hi - lo, 1, "pF", sep)})
+                         : Reads("cSerPanel", shown[2], v.CSer, v.State().serDecimals, "pF", sep),
+          Reads("cParPanel", shown[3], v.CPar, v.State().parDecimals, "pF", sep),
+          Reads("cMinResPanel", shown[4], lo, 1, "pF", sep), Reads("cMaxResPanel", shown[5], hi, 1, "pF", sep),
+          Reads("cDiffPanel", shown[6], hi - lo, 1, "pF", sep)})
         if (!e.empty())
             return "drehko: " + e;
     if (std::fabs(v.CMinRes - lo) > 1e-12 * lo || std::fabs(v.CMaxRes - hi) > 1e-12 * hi)
