@@ -114,19 +114,23 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
     return std::nullopt;
 }
 
-const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack,
-                                    &ResonanceCalculator::skCPanel,
-                                    {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600}};
-const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack,
-                                   &ResonanceCalculator::skLPanel,
-                                   {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100,
-                                    &ResonanceCalculator::sk1000}};
+const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack, &ResonanceCalculator::skCPanel};
+const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack, &ResonanceCalculator::skLPanel};
+
+std::vector<GroupButton ResonanceCalculator::*> TunedSlider::Ranges() const
+{
+    std::vector<GroupButton ResonanceCalculator::*> buttons;
+    for (const RangeRow<ResonanceCalculator>& row : ResonanceCalculator::Ranges)
+        if (row.slider == slider)
+            buttons.push_back(row.button);
+    return buttons;
+}
 
 std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
                                               double wanted)
 {
     // The latched range first, so that a tie keeps it.
-    std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
+    std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.Ranges();
     std::stable_partition(ranges.begin(), ranges.end(), [&circuit](auto range) { return (circuit.*range).Down(); });
 
     ResonanceCalculator trial(circuit.Format());

@@ -53,11 +53,12 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
 
 class ResonanceCalculator;
 
-// The slider a frequency is wished for with, its value panel and its range buttons in table order.
+// The slider a frequency is wished for with, and its value panel.
 struct TunedSlider {
     Slider ResonanceCalculator::*slider;
     ValuePanel ResonanceCalculator::*panel;
-    std::vector<GroupButton ResonanceCalculator::*> ranges;
+    // Its range buttons, in the order of the page's table (ResonanceCalculator::Ranges).
+    std::vector<GroupButton ResonanceCalculator::*> Ranges() const;
 };
 extern const TunedSlider CapacitanceSlider, InductanceSlider;
 
