@@ -5,8 +5,8 @@
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
 #include "view/widgets/ValueLabel.h"
-#include "view/widgets/Widgets.h"
-#include "view/widgets/WishDialog.h"
+#include "view/pages/Rows.h"
+#include "view/pages/WishDialog.h"
 #include "window/WindowModel.h"
 
 #include <QFrame>

@@ -5,7 +5,7 @@
 #include "view/style/Colours.h"
 
 #include "view/widgets/Nomogram.h"
-#include "view/widgets/Widgets.h"
+#include "view/pages/Rows.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -4,7 +4,7 @@
 
 #include "view/style/Colours.h"
 
-#include "view/widgets/Widgets.h"
+#include "view/pages/Rows.h"
 
 #include <QCoreApplication>
 #include <QLabel>

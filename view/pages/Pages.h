@@ -4,7 +4,7 @@
 // the first time it is shown.
 
 #include "view/widgets/HelpWindow.h"
-#include "view/widgets/Widgets.h"
+#include "view/pages/Rows.h"
 #include "window/WindowModel.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "view/widgets/QtCanvas.h"
 
 #include "view/style/Colours.h"
-#include "view/widgets/Widgets.h"
+#include "view/pages/Rows.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "view/widgets/Widgets.h"
+#include "view/pages/Rows.h"
 
 #include "model/Controls.h"
 #include "view/access/Accessibility.h"
 #include "view/bind/Binder.h"
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
 #include "view/widgets/HelpWindow.h"
