@@ -10,7 +10,10 @@
 #include "view/pages/Pages.h"
 #include "view/widgets/VectorPicture.h"
 #include "view/access/TabOrder.h"
-#include "view/pages/Rows.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/Pictures.h"
+#include "view/widgets/ScrollBox.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

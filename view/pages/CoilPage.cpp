@@ -5,6 +5,8 @@
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
 #include "view/widgets/ValueLabel.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
 #include "view/pages/Rows.h"
 #include "view/pages/WishDialog.h"
 #include "window/WindowModel.h"

@@ -6,6 +6,8 @@
 #include "view/style/Colours.h"
 #include "view/widgets/ScalePaintBox.h"
 #include "view/widgets/ValueLabel.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
 #include "view/pages/Rows.h"
 #include "view/pages/WishDialog.h"
 #include "window/WindowModel.h"

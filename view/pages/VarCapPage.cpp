@@ -4,6 +4,9 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/Pictures.h"
 #include "view/pages/Rows.h"
 #include "window/WindowModel.h"
 
