@@ -20,6 +20,8 @@ tools/locales.sh de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8 fr_FR.UTF-8
 # The layout of the sources, as .clang-format says; a clang-format of another major version than
 # the one the layout is checked with lays it out otherwise, and the check says so and passes (77).
 tools/format-check.sh || [ $? = 77 ]
+# The folders and the rooms of view/ stack like floors: no include reaches up or sideways.
+tools/check-layers.sh
 # The Qt-free core configured, built and tested without Qt, so that "the core needs no Qt" is checked.
 cmake --preset core >/dev/null
 cmake --build --preset core -j"$(nproc)"

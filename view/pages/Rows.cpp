@@ -115,7 +115,7 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     // Tab reaches it, a click never focuses it: the arrow keys go on moving the slider the user
     // picked the range for. Qt::TabFocus alone would not do: a button of an exclusive group that
     // takes the focus takes Tab from the rest of its group (radio style). So it keeps NoFocus and
-    // is marked a tab stop, which the window's Tab walks through (view/TabOrder).
+    // is marked a tab stop, which the window's Tab walks through (view/access/TabOrder).
     MarkTabStop(widget);  // its flat look frames it while it has the focus
     PressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;
