@@ -187,17 +187,6 @@ QWidget* MainWindow::buildNavigation()
 QWidget* MainWindow::buildNotes()
 {
     QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
-    QWidget* caption =
-        MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
-    QList<QWidget*> noteBoxes;
-    for (int i = 0; i < 4; ++i) {
-        auto* edit = new QLineEdit(notes);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edit->setGeometry(104 + 136 * i, 8, 121, 21);
-        edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
-        noteBoxes << edit;
-        notes_ << edit;
-    }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
     notesLayout->addWidget(fixedPanel("Panel18", Colours::Rule, 0, 2));
     QFrame* cover = fixedPanel("Deckpanel", Colours::Content, 0, 0);
@@ -205,8 +194,21 @@ QWidget* MainWindow::buildNotes()
     QSizePolicy keepPlace = cover->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true); // the rule stays on top when the cover is hidden
     cover->setSizePolicy(keepPlace);
-    cover->raise();
-    Binder::BindCover(form_.Deckpanel, cover, noteBoxes + QList<QWidget*>{caption});
+    // The label and the boxes are made when the cover first hides (their bold and regular fonts
+    // are two of the start's font matches), then kept with their text.
+    Binder::BindCover(form_.Deckpanel, cover, [this, notes] {
+        QList<QWidget*> covered{
+            MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true))};
+        for (int i = 0; i < 4; ++i) {
+            auto* edit = new QLineEdit(notes);
+            edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+            edit->setGeometry(104 + 136 * i, 8, 121, 21);
+            edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
+            covered << edit;
+            notes_ << edit;
+        }
+        return covered;
+    });
     return notes;
 }
 
