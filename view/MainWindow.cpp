@@ -111,6 +111,9 @@ void MainWindow::buildFrame()
 
     // Body: spacer, then navigation bar and content area side by side, the status bar below.
     QFrame* body = fixedPanel("Panel2", Colours::Body, 0, 0);
+    // In the window before the status bar is made: the bar measures its font when made, and would
+    // otherwise load the application's default font, which nothing in the window shows.
+    top->addWidget(body, 1);
     auto* bodyLayout = dock(body, QBoxLayout::TopToBottom);
     bodyLayout->addWidget(fixedPanel("Panel14", Colours::Face, 0, 12));
     auto* middle = dock(nullptr, QBoxLayout::LeftToRight);
@@ -121,7 +124,6 @@ void MainWindow::buildFrame()
     status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
     Colours::Fill(status, Colours::Face);
     bodyLayout->addWidget(status);
-    top->addWidget(body, 1);
 
     middle->addWidget(buildNavigation());
 
