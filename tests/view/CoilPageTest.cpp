@@ -31,8 +31,8 @@ private slots:
         QVERIFY(find<QWidget>("Deckpanel")->isVisible());
         QVERIFY(!sliderHasFocus());
         // Covered from the start, the note boxes are not made yet, so nothing can focus them.
-        QVERIFY2(!window->findChild<QLineEdit*>(QStringLiteral("Edit1")), "covered note boxes take no focus");
-        for (const char* nav : {"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"})
+        QVERIFY2(!window->findChild<QLineEdit*>(QStringLiteral("NoteBox1")), "covered note boxes take no focus");
+        for (const char* nav : {"ResonanceButton", "VarCapButton", "SpuleButton", "FormelButton", "InfoButton"})
             QVERIFY(!find<QToolButton>(nav)->isChecked());
     }
 
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(text("LngPanel"), QStringLiteral("5  mm")); // derived 2 mm, but the slider moved to 5 and stored it
         QCOMPARE(find<QSlider>("LngTrack")->value(), 5);
 
-        click("SpeedButton13");
+        click("AnzUpButton");
         QVERIFY2(turns->hasFocus(), "step buttons leave the focus alone");
         QCOMPARE(text("AnzPanel"), QStringLiteral("3"));
         QCOMPARE(text("LngPanel"), QStringLiteral("3  mm")); // derived 3 mm, the slider stays at 5
@@ -84,12 +84,12 @@ private slots:
     void pageSwitchTakesTheFocusOffSlidersAndKeepsNotes()
     {
         click("SpuleButton");
-        QLineEdit* note = find<QLineEdit>("Edit2");
+        QLineEdit* note = find<QLineEdit>("NoteBox2");
         QVERIFY(note->isEnabled());
         QTest::mouseClick(note, Qt::LeftButton);
         QTest::keyClicks(note, QStringLiteral("33 Wdg."));
         find<QSlider>("AnzTrack")->setFocus();
-        click("SpeedButton3");
+        click("VarCapButton");
         QVERIFY(!sliderHasFocus());
         click("InfoButton");
         QVERIFY(find<QWidget>("Deckpanel")->isVisible());
@@ -102,10 +102,10 @@ private slots:
     void noteBoxKeepsItsFocusAcrossAPageSwitch()
     {
         click("SpuleButton");
-        QLineEdit* note = find<QLineEdit>("Edit3");
+        QLineEdit* note = find<QLineEdit>("NoteBox3");
         QTest::mouseClick(note, Qt::LeftButton);
         QVERIFY(note->hasFocus());
-        click("SpeedButton3");
+        click("VarCapButton");
         QVERIFY(note->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5 pF"));
         QCOMPARE(note->text(), QStringLiteral("5 pF"));
