@@ -15,17 +15,12 @@ command -v lintian >/dev/null || fail "lintian is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/installed-tree.sh"
+. "$(dirname "$0")/../../tools/lib.sh"
 
 # The copy holds what the working tree holds, without the build trees or anything git ignores.
 copy=$work/tirafon
 mkdir "$copy"
-if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-        xargs -0 cp --parents -a -t "$copy")
-else
-    (cd "$source" && tar -c --exclude=./build --exclude=./.git . | tar -x -C "$copy")
-fi
+copy_tree "$source" "$copy"
 
 (cd "$copy" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 \
     || { tail -n 60 "$work/build.log"; fail "dpkg-buildpackage"; }
