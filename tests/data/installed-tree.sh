@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What a desktop and a user find where tirafon is installed, checked the same way for both ways of
 # installing it (InstallTest.sh, PackageTest.sh). Sourced; needs fail() from the caller.
 
