@@ -24,15 +24,25 @@ tools/format-check.sh || [ $? = 77 ]
 # needs none of it).
 tools/shell-check.sh || [ $? = 77 ]
 
+# A configure that warns fails (CMake Warning, dev warnings included): no warning on either release.
+configure() {
+    local out
+    out=$(cmake -Wdev --preset "$@" 2>&1) || { echo "$out" >&2; return 1; }
+    if grep -q 'CMake Warning' <<<"$out"; then
+        echo "$out" >&2
+        echo "cmake --preset $*: the configure warns" >&2
+        return 1
+    fi
+}
 # The Qt-free core configured, built and tested without Qt, so that "the core needs no Qt" is checked.
-cmake --preset core >/dev/null
+configure core
 cmake --build --preset core -j"$(nproc)"
 ctest --preset core -j"$(nproc)"
-cmake --preset dev -DTIRAFON_TESTS=ON >/dev/null
+configure dev -DTIRAFON_TESTS=ON
 cmake --build --preset dev -j"$(nproc)"
 ctest --preset dev -j"$(nproc)"
 if [ "${CI:-}" = true ]; then
-    cmake --preset asan >/dev/null
+    configure asan
     cmake --build --preset asan -j"$(nproc)"
     ctest --preset asan -j"$(nproc)"
 fi
