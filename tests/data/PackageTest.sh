@@ -54,6 +54,7 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected=$(printf '%s\n' ./usr/bin/tirafon \
     ./usr/share/applications/org.example.tirafon.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.example.tirafon.svg \
+    ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.tirafon.png \
     ./usr/share/metainfo/org.example.tirafon.metainfo.xml \
     ./usr/share/man/man1/tirafon.1.gz ./usr/share/man/de/man1/tirafon.1.gz \
     ./usr/share/doc/tirafon/{anleitung.md,spule.png,schwingkreis.png,drehko.png,changelog.gz,copyright} \
