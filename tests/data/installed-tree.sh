@@ -61,7 +61,8 @@ check_installed_tree() {
     # English where no language is named, German under xml:lang="de", in every text a user reads.
     local tag
     for tag in summary p developer_name; do
-        grep -q "<$tag>" "$meta" && grep -q "<$tag xml:lang=\"de\">" "$meta" || fail "metainfo lacks <$tag> in English or German"
+        grep -q "<$tag>" "$meta" || fail "metainfo lacks an untranslated <$tag>"
+        grep -q "<$tag xml:lang=\"de\">" "$meta" || fail "metainfo lacks a German <$tag>"
     done
     grep -q '<summary>Electronics calculator' "$meta" || fail "the metainfo's untranslated summary is not English"
     grep -q '^GenericName\[de\]=Elektronik-Rechner$' "$entry" || fail "the desktop entry lacks its German name"
