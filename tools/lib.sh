@@ -23,6 +23,23 @@ as_root() {
     exit 1
 }
 
+# root_do WHY COMMAND ARG…: runs one command as root: at once as root, else through sudo after
+# saying WHY; without a sudo the user may use, says WHY and the command to run as root, and fails.
+root_do() {
+    local why=$1
+    shift
+    if [ "$(id -u)" = 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        echo "$why; as root, through sudo: $*" >&2
+        sudo "$@"
+    else
+        echo "$why; as root, run:" >&2
+        echo "  $*" >&2
+        return 1
+    fi
+}
+
 # apt_sources: one line "TYPE URI SUITE" for each suite of each enabled entry of the machine's apt
 # sources, one-line (sources.list, *.list) and deb822 (*.sources) alike; from the folder $apt_etc
 # where the caller sets it (a test's), else /etc/apt.
