@@ -38,27 +38,33 @@ unset apt_etc
 # -- The tree copied from a clone someone else owns: what git tracks or does not ignore, no more.
 clone=$work/clone
 mkdir -p "$clone/src" "$clone/build"
-(
-    cd "$clone"
-    git init -q
-    printf 'build/\n*.log\n' >.gitignore
-    echo tracked >src/tracked.cpp
-    git add . && git -c user.name=t -c user.email=t@example.invalid commit -qm fixture
-    echo new >src/untracked.cpp
-    echo ignored >src/notes.log
-    echo built >build/tirafon
-)
-if [ "$(id -u)" = 0 ]; then
+printf 'build/\n*.log\n' >"$clone/.gitignore"
+echo tracked >"$clone/src/tracked.cpp"
+if command -v git >/dev/null; then
+    (
+        cd "$clone"
+        git init -q
+        git add . && git -c user.name=t -c user.email=t@example.invalid commit -qm fixture
+    )
+fi
+echo new >"$clone/src/untracked.cpp"
+echo ignored >"$clone/src/notes.log"
+echo built >"$clone/build/tirafon"
+if ! command -v git >/dev/null; then
+    echo "the copy of a git clone not tried: git is not installed"
+elif [ "$(id -u)" = 0 ]; then
     chown -R 65534:65534 "$clone"
 else
     export GIT_TEST_ASSUME_DIFFERENT_OWNER=1 # git's own switch for the same refusal
 fi
-mkdir "$work/copy"
-copy_tree "$clone" "$work/copy"
-unset GIT_TEST_ASSUME_DIFFERENT_OWNER
-copied=$(cd "$work/copy" && find . -type f | sort | tr '\n' ' ')
-[ "$copied" = "./.gitignore ./src/tracked.cpp ./src/untracked.cpp " ] ||
-    fail "copy of a clone owned by someone else holds: $copied"
+if command -v git >/dev/null; then
+    mkdir "$work/copy"
+    copy_tree "$clone" "$work/copy"
+    unset GIT_TEST_ASSUME_DIFFERENT_OWNER
+    copied=$(cd "$work/copy" && find . -type f | sort | tr '\n' ' ')
+    [ "$copied" = "./.gitignore ./src/tracked.cpp ./src/untracked.cpp " ] ||
+        fail "copy of a clone owned by someone else holds: $copied"
+fi
 
 # -- Without git (an unpacked source package): everything but the build trees.
 rm -rf "$clone/.git"
