@@ -4,7 +4,6 @@
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,8 +90,6 @@ public:
     GroupButton sk10{Panel15, 1, "10 uH"}, sk100{Panel15, 1, "100 uH"}, sk1000{Panel15, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
 
-    std::array<Slider*, 2> Sliders() { return {&skCTrack, &skLTrack}; }
-
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
@@ -109,8 +106,8 @@ public:
     std::string CopyLine() const;
 
     // handlers
-    void skCTrackChange();
-    void skLTrackChange();
+    void skCTrackChange(MoveOrigin origin);
+    void skLTrackChange(MoveOrigin origin);
     void sk60Click();
     void sk600Click();
     void sk10Click();

@@ -25,7 +25,7 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     std::optional<TurnsWish> turns = TurnsForInductance(c, *wanted);
     if (!turns)
         return {false, false, "Keine Windungszahl ergibt hier eine Induktivität."};
-    if (!form.Deliver([&] { form.MoveAsUser(c.AnzTrack, turns->turns); }))
+    if (!form.Deliver([&] { c.AnzTrack.Move(turns->turns); }))
         return {true, true, {}};
     if (turns->reachable)
         return {true, true, {}};
@@ -44,7 +44,7 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
     // The range is latched and the slider moved in one action: a fault would leave neither half.
     if (!form.Deliver([&] {
             (r.*found.range).Click();
-            form.MoveAsUser(r.*slider.slider, found.position);
+            (r.*slider.slider).Move(found.position);
         }))
         return {true, true, {}};
     if (found.reachable)
