@@ -1,5 +1,7 @@
 #include "calculators/Resonance.h"
 
+#include "calculators/Bands.h"
+
 #include "common/Arithmetic.h"
 #include "common/NumberEntry.h"
 #include "common/UStandard.h"
@@ -46,14 +48,6 @@ double Wavelength(double mhz)
     return Divide(299.792458, mhz); // the speed of light in 10^6 m/s
 }
 
-const Band* BandOf(double mhz)
-{
-    for (const Band& band : Bands)
-        if (band.start <= mhz && mhz <= band.end)
-            return &band;
-    return nullptr;
-}
-
 std::string ResonanceBuilderText(double mhz, std::string_view separator)
 {
     const double metres = Wavelength(mhz);
@@ -64,17 +58,12 @@ std::string ResonanceBuilderText(double mhz, std::string_view separator)
                                                   : 2,
                                    separator) +
                        " m, ";
-    const Band* band = BandOf(mhz);
-    if (!band)
+    const std::vector<const Allocation*> bands = BandsAt(mhz);
+    if (bands.empty())
         return text + "zwischen den Bändern";
-    if (band->name == "LW")
-        return text + "Langwellenband (LW)";
-    if (band->name == "MW")
-        return text + "Mittelwellenband (MW)";
-    if (band->name.empty()) // a bar the scale leaves without a figure
-        return text + "Band " + FormatFixed(band->start, 1, separator) + " … " + FormatFixed(band->end, 1, separator) +
-               " MHz";
-    return text + std::string(band->name) + "-m-Band";
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        text += (i ? " und " : "") + std::string(bands[i]->name);
+    return text;
 }
 
 std::optional<double> ReadFrequency(std::string_view typed, std::string_view separator)

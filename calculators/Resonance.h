@@ -39,10 +39,9 @@ std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 // The wavelength in m of a frequency in MHz, c / f.
 double Wavelength(double mhz);
-// The band of the scale's own table a frequency (MHz) falls in, edges included; none between them.
-const Band* BandOf(double mhz);
-// What a builder needs next: "Wellenlänge 596 m, Mittelwellenband (MW)", "Wellenlänge 49,6 m,
-// 49-m-Band", "… zwischen den Bändern".
+// What a builder needs next: the wavelength and what the frequency is used for today (Bands.h):
+// "Wellenlänge 596 m, zwischen den Bändern", "Wellenlänge 50,0 m, 49-m-Rundfunkband", "Wellenlänge
+// 41,6 m, 40-m-Amateurfunkband und 41-m-Rundfunkband" where one band ends as the next begins.
 std::string ResonanceBuilderText(double mhz, std::string_view separator);
 
 // A wanted frequency as the user types it: "1,5 MHz", "530 kHz", or a bare number meaning kHz. In MHz.
