@@ -23,10 +23,14 @@ std::string FrequencyText(double mhz, std::string_view separator)
     return mhz >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
 }
 
-ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator)
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
+                                const std::optional<CapacitorRange>& tuning)
 {
     const ResonanceState& s = circuit;
     double f = ThomsonFrequency(s.SkL, s.SkC);
+    std::string figures = ResonanceBuilderText(f, separator);
+    if (tuning)
+        figures += "\n" + TuningRangeText(TuningRangeOf(s.SkL, *tuning), separator);
     return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
             FormatFixed(s.SkL,
                         s.sk10    ? 2
@@ -34,13 +38,16 @@ ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view 
                                   : 0,
                         separator) +
                 "  uH",
-            FrequencyText(f, separator), f, ResonanceBuilderText(f, separator)};
+            FrequencyText(f, separator), f, figures};
 }
 
 std::string ResonanceCopyLine(const ResonanceTexts& shown)
 {
+    std::string figures = shown.skFFigures;
+    for (std::size_t at; (at = figures.find('\n')) != std::string::npos;)
+        figures.replace(at, 1, "; ");
     return "Schwingkreis: C = " + SingleSpaced(shown.skCPanel) + ", L = " + SingleSpaced(shown.skLPanel) +
-           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + shown.skFFigures);
+           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + figures);
 }
 
 double Wavelength(double mhz)
@@ -164,6 +171,7 @@ void ResonanceCalculator::Take(const ResonanceCalculator& page)
          {std::pair{&skCPanel, &page.skCPanel}, {&skLPanel, &page.skLPanel}, {&skFPanel, &page.skFPanel}})
         to->SetCaption(from->Caption(), from->Description());
     Scale.MarkerX = page.Scale.MarkerX;
+    Tuning = page.Tuning;
 }
 
 // Slider position to value under the latched range; each range button names the value at the
@@ -186,11 +194,12 @@ double ResonanceCalculator::inductance() const
 
 void ResonanceCalculator::ShowResonance()
 {
-    ResonanceTexts t = ResonanceDisplay(State(), DecimalSeparator());
+    ResonanceTexts t = ResonanceDisplay(State(), DecimalSeparator(), Tuning);
     skCPanel.SetCaption(std::move(t.skCPanel));
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;
     skFPanel.SetCaption(std::move(t.skFPanel), std::move(t.skFFigures));
+    showTuning();
     Scale.DrawMarker(SkF);
 }
 
@@ -262,8 +271,20 @@ void ResonanceCalculator::SpeedButton17Click()
     ShowResonance();
 }
 
+void ResonanceCalculator::showTuning()
+{
+    if (Tuning) {
+        const FrequencyRange range = TuningRangeOf(SkL, *Tuning);
+        Scale.DrawRange(range.low, range.high);
+    } else {
+        Scale.EraseRange();
+    }
+}
+
 void ResonanceCalculator::ClientPaint()
 {
     Scale.DrawScale();
+    if (Tuning)
+        showTuning();
     Scale.DrawMarker(SkF);
 }

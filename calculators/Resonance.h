@@ -1,6 +1,7 @@
 #pragma once
 // Resonant frequency of an LC circuit by Thomson's formula: C in pF, L in uH, f in MHz.
 
+#include "calculators/TuningRange.h"
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
@@ -25,16 +26,19 @@ struct ResonanceState {
 };
 
 // The panels' texts for a state, with the frequency they show; skFFigures, the frequency panel's
-// description, are what a builder needs next (ResonanceBuilderText).
+// description, are what a builder needs next (ResonanceBuilderText), and on a line of its own the
+// range a variable capacitor tunes with the page's L, when one is shown (TuningRangeText).
 struct ResonanceTexts {
     std::string skCPanel, skLPanel, skFPanel;
     double SkF; // in MHz
     std::string skFFigures;
 };
-ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator);
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
+                                const std::optional<CapacitorRange>& tuning = std::nullopt);
 
-// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures:
-// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern".
+// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures, their
+// lines joined by "; ": "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m,
+// zwischen den Bändern".
 std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 // The wavelength in m of a frequency in MHz, c / f.
@@ -89,6 +93,9 @@ public:
     GroupButton sk60{Panel15, 2, "60 pF"}, sk600{Panel15, 2, "600 pF"};
     GroupButton sk10{Panel15, 1, "10 uH"}, sk100{Panel15, 1, "100 uH"}, sk1000{Panel15, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
+    // The variable capacitor whose tuning range the page shows with its L, on the scale and in the
+    // frequency panel's description; none: no range shown. Part of the window's state only.
+    std::optional<CapacitorRange> Tuning;
 
     std::array<Slider*, 2> Sliders() { return {&skCTrack, &skLTrack}; }
 
@@ -125,6 +132,7 @@ public:
     ResonanceCalculator& operator=(const ResonanceCalculator&) = delete;
 
 private:
+    void showTuning(); // the tuning range on the scale, or none
     double capacitance() const;
     double inductance() const;
 };

@@ -9,6 +9,14 @@ TForm1::TForm1()
     SpuleButton.OnClick = [this] { SpuleButtonClick(); };
     FormelButton.OnClick = [this] { FormelButtonClick(); };
     InfoButton.OnClick = [this] { EnterButtonClick(); };
+    // A tuning range shown on the resonance page follows the capacitor page; its difference panel
+    // is the last that page writes, after both results.
+    varcap.cDiffPanel.Watch([this] {
+        if (resonance.Tuning) {
+            resonance.Tuning = CapacitorRange{varcap.CMinRes, varcap.CMaxRes};
+            resonance.ShowResonance();
+        }
+    });
 }
 
 void TForm1::SetFocusPort(FocusPort& port)

@@ -41,11 +41,7 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
     ResonanceCalculator& r = form.resonance;
     const TunedSlider& slider = tuned(wish);
     const RangeWish found = PositionForFrequency(r, slider, *wanted);
-    // The range is latched and the slider moved in one action: a fault would leave neither half.
-    if (!form.Deliver([&] {
-            (r.*found.range).Click();
-            form.MoveAsUser(r.*slider.slider, found.position);
-        }))
+    if (!SetTunedSlider(form, slider, found.range, found.position))
         return {true, true, {}};
     if (found.reachable)
         return {true, true, {}};
@@ -82,4 +78,14 @@ Slider& MovedSlider(TForm1& form, Wish wish)
     if (wish == Wish::TurnsForInductance)
         return form.coil.AnzTrack;
     return form.resonance.*tuned(wish).slider;
+}
+
+bool SetTunedSlider(TForm1& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range, int position)
+{
+    // The range is latched and the slider moved in one action: a fault would leave neither half.
+    ResonanceCalculator& r = form.resonance;
+    return form.Deliver([&] {
+        (r.*range).Click();
+        form.MoveAsUser(r.*slider.slider, position);
+    });
 }

@@ -34,3 +34,8 @@ WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed);
 
 // The slider the wish moves: it holds the focus afterwards, as after a user's move.
 Slider& MovedSlider(TForm1& form, Wish wish);
+
+// Latches `range` and moves the resonance page's `slider` to `position` as one user action, the
+// way a user's click on the range button and move of the slider would. False after a fault, which
+// the window has reported.
+bool SetTunedSlider(TForm1& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range, int position);

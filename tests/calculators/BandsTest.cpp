@@ -3,6 +3,7 @@
 
 #include "calculators/Bands.h"
 #include "calculators/Resonance.h"
+#include "support/Region1Bands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +12,6 @@
 #include <string>
 
 namespace {
-
-struct Allocated {
-    const char* name;
-    double startKHz, endKHz;
-};
-
-// Region 1 as the regulations have it since 2009; 160 m with footnote 5.96 (Germany), the tropical
-// 60-m band on either side of the standard frequency band 4 995-5 005 kHz.
-const Allocated region1[] = {
-    {"Langwellenband (LW)", 148.5, 283.5},  {"Mittelwellenband (MW)", 526.5, 1606.5},
-    {"160-m-Amateurfunkband", 1810, 2000},  {"120-m-Tropenband", 2300, 2498},
-    {"90-m-Tropenband", 3200, 3400},        {"80-m-Amateurfunkband", 3500, 3800},
-    {"75-m-Rundfunkband", 3900, 4000},      {"60-m-Tropenband", 4750, 4995},
-    {"60-m-Tropenband", 5005, 5060},        {"60-m-Amateurfunkband", 5351.5, 5366.5},
-    {"49-m-Rundfunkband", 5900, 6200},      {"40-m-Amateurfunkband", 7000, 7200},
-    {"41-m-Rundfunkband", 7200, 7450},      {"31-m-Rundfunkband", 9400, 9900},
-    {"30-m-Amateurfunkband", 10100, 10150}, {"25-m-Rundfunkband", 11600, 12100},
-    {"22-m-Rundfunkband", 13570, 13870},    {"20-m-Amateurfunkband", 14000, 14350},
-    {"19-m-Rundfunkband", 15100, 15800},    {"16-m-Rundfunkband", 17480, 17900},
-    {"17-m-Amateurfunkband", 18068, 18168}, {"15-m-Rundfunkband", 18900, 19020},
-    {"15-m-Amateurfunkband", 21000, 21450}, {"13-m-Rundfunkband", 21450, 21850},
-    {"11-m-Rundfunkband", 25670, 26100},    {"UKW-Rundfunkband", 87500, 108000},
-};
 
 // The names the figure gives for a frequency: what follows "Wellenlänge … m, ", split at " und ".
 std::set<std::string> named(double mhz)
@@ -52,7 +30,7 @@ std::set<std::string> named(double mhz)
 std::set<std::string> allocatedAt(double kHz)
 {
     std::set<std::string> names;
-    for (const Allocated& a : region1)
+    for (const Allocated& a : Region1)
         if (a.startKHz <= kHz && kHz <= a.endKHz)
             names.insert(a.name);
     return names;
@@ -62,7 +40,7 @@ std::set<std::string> allocatedAt(double kHz)
 // there: 7 200 and 21 450 kHz name both).
 TEST(TodaysBands, EveryEdgeNamesItsRegion1Band)
 {
-    for (const Allocated& a : region1) {
+    for (const Allocated& a : Region1) {
         SCOPED_TRACE(a.name);
         for (double kHz : {a.startKHz, a.endKHz, (a.startKHz + a.endKHz) / 2})
             EXPECT_EQ(named(kHz / 1000), allocatedAt(kHz)) << kHz << " kHz";
@@ -95,7 +73,7 @@ TEST(TodaysBands, TheFormerFortyOneMetreBand)
 TEST(TodaysBands, OneNamePerBandAndItsRangeText)
 {
     const std::vector<NamedBand> bands = NamedBands();
-    ASSERT_EQ(bands.size(), std::size(region1) - 1); // the tropical 60-m band once
+    ASSERT_EQ(bands.size(), std::size(Region1) - 1); // the tropical 60-m band once
     EXPECT_EQ(bands[7].name, "60-m-Tropenband");
     EXPECT_EQ(RangeText(bands[7].start, bands[7].end, ","), "4,75 … 5,06 MHz");
     EXPECT_EQ(RangeText(bands[0].start, bands[0].end, ","), "148,5 … 283,5 kHz");

@@ -1,0 +1,264 @@
+#include "window/TunedCircuit.h"
+
+#include "calculators/Bands.h"
+#include "calculators/TuningRange.h"
+#include "common/UStandard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const TunedSlider& tuned(Carry what)
+{
+    return what == Carry::Inductance ? InductanceSlider : CapacitanceSlider;
+}
+
+// How far apart two values lie on the log scale: the same for 1 against 2 as for 100 against 200,
+// and it cannot tie for values that differ.
+double apart(double value, double wanted)
+{
+    return std::abs(std::log(value / wanted));
+}
+
+// The latched range first, so that a tie keeps it.
+std::vector<GroupButton ResonanceCalculator::*> rangesOf(const ResonanceCalculator& page, const TunedSlider& slider)
+{
+    std::vector<GroupButton ResonanceCalculator::*> ranges = slider.ranges;
+    std::stable_partition(ranges.begin(), ranges.end(), [&page](auto range) { return (page.*range).Down(); });
+    return ranges;
+}
+
+// Every value the slider reaches, as the page gets it after the click and the move: `visit(range,
+// position, value)` for each in the order of rangesOf.
+template <class Visit> void eachValue(const ResonanceCalculator& page, const TunedSlider& slider, Visit visit)
+{
+    ResonanceCalculator trial;
+    Slider& s = trial.*slider.slider;
+    const bool inductance = slider.slider == InductanceSlider.slider;
+    for (auto range : rangesOf(page, slider))
+        for (int p = s.Min(); p <= s.Max(); ++p) {
+            trial.Take(page);
+            trial.Tuning.reset(); // no ranges drawn or texts made for a try
+            (trial.*range).Click();
+            s.SetPosition(p); // its handler stores the value
+            visit(range, p, inductance ? trial.SkL : trial.SkC);
+        }
+}
+
+std::string valuePanel(const ResonanceCalculator& page, const TunedSlider& slider, double value)
+{
+    ResonanceState s = page.State();
+    (slider.slider == InductanceSlider.slider ? s.SkL : s.SkC) = value;
+    const ResonanceTexts t = ResonanceDisplay(s, DecimalSeparator());
+    return slider.slider == InductanceSlider.slider ? t.skLPanel : t.skCPanel;
+}
+
+double carried(const TForm1& form, Carry what)
+{
+    switch (what) {
+    case Carry::Inductance:
+        return form.coil.Indukt;
+    case Carry::LeastCapacitance:
+        return form.varcap.CMinRes;
+    case Carry::GreatestCapacitance:
+        break;
+    }
+    return form.varcap.CMaxRes;
+}
+
+std::string carriedText(const TForm1& form, Carry what)
+{
+    switch (what) {
+    case Carry::Inductance:
+        return SingleSpaced(form.coil.InduktPanel.Caption());
+    case Carry::LeastCapacitance:
+        return SingleSpaced(form.varcap.cMinResPanel.Caption());
+    case Carry::GreatestCapacitance:
+        break;
+    }
+    return SingleSpaced(form.varcap.cMaxResPanel.Caption());
+}
+
+std::string ratioText(double ratio)
+{
+    return "1 : " + FormatFixed(ratio, 2, DecimalSeparator());
+}
+
+// The C1 and C2 the capacitor page reaches, each as its page stores it after a click on the range
+// and a move of the slider (its own page is left alone).
+struct Fixed {
+    std::vector<double> series, parallel;
+};
+Fixed reachableFixed()
+{
+    Fixed f;
+    VarCapCalculator trial;
+    trial.ApplyDefaults();
+    trial.LatchDefaults();
+    for (GroupButton* range : {&trial.ser1, &trial.ser2})
+        for (int p = trial.cSerTrack.Min(); p <= trial.cSerTrack.Max(); ++p) {
+            trial.cSerTrack.SetPosition(trial.cSerTrack.Min());
+            range->Click();
+            trial.cSerTrack.SetPosition(p);
+            f.series.push_back(trial.CSer);
+        }
+    for (GroupButton* range : {&trial.par1, &trial.par2})
+        for (int p = trial.cParTrack.Min(); p <= trial.cParTrack.Max(); ++p) {
+            trial.cParTrack.SetPosition(trial.cParTrack.Min());
+            range->Click();
+            trial.cParTrack.SetPosition(p);
+            f.parallel.push_back(trial.CPar);
+        }
+    return f;
+}
+
+// Why the capacitor cannot cover the band, and the C1 and C2 that would: of those whose ratio is
+// enough, the least ratio, which spreads the band widest over the capacitor's turn.
+std::string tooLittleRatio(const TForm1& form, double have, double needed)
+{
+    std::string line = "Der Drehkondensator stimmt " + ratioText(have) + " ab, das Band braucht " + ratioText(needed) +
+                       ": es fehlt der Faktor " + FormatFixed(needed / have, 2, DecimalSeparator()) + ".";
+    const VarCapCalculator& v = form.varcap;
+    const Fixed fixed = reachableFixed();
+    std::optional<VarCapState> best, widest;
+    double bestRatio = std::numeric_limits<double>::infinity(), widestRatio = 0;
+    for (double c1 : fixed.series)
+        for (double c2 : fixed.parallel) {
+            const double ratio = TuningRatio(SeriesParallel(v.CMin, c1, c2), SeriesParallel(v.CMax, c1, c2));
+            if (ratio >= needed && ratio < bestRatio) {
+                best = VarCapState{v.CMin, v.CMax, c1, c2};
+                bestRatio = ratio;
+            }
+            if (ratio > widestRatio) {
+                widest = VarCapState{v.CMin, v.CMax, c1, c2};
+                widestRatio = ratio;
+            }
+        }
+    auto named = [](const VarCapState& s) {
+        const VarCapTexts t = VarCapDisplay(s, DecimalSeparator());
+        return "C1 = " + SingleSpaced(t.cSerPanel) + " und C2 = " + SingleSpaced(t.cParPanel);
+    };
+    if (best)
+        return line + " Am besten passen " + named(*best) + " (" + ratioText(bestRatio) + ").";
+    return line + " Keine Serien- oder Parallelkapazität der Drehkondensator-Seite reicht; am weitesten kommen " +
+           named(*widest) + " (" + ratioText(widestRatio) + ").";
+}
+
+std::optional<FrequencyRange> readBand(std::string_view typed, std::string_view separator)
+{
+    const std::vector<NamedBand> bands = NamedBands();
+    for (const NamedBand& band : bands)
+        if (typed.substr(0, band.name.size()) == band.name &&
+            (typed.size() == band.name.size() || typed[band.name.size()] == ':'))
+            return FrequencyRange{band.start, band.end};
+    return ReadBand(typed, separator);
+}
+
+} // namespace
+
+RangeValue PositionForValue(const ResonanceCalculator& page, const TunedSlider& slider, double wanted)
+{
+    std::optional<RangeValue> best;
+    eachValue(page, slider, [&](auto range, int p, double value) {
+        if (!best || apart(value, wanted) < apart(best->value, wanted))
+            best = RangeValue{range, p, value, false};
+    });
+    // The page with the range latched shows the value's digits.
+    ResonanceCalculator shown;
+    shown.Take(page);
+    (shown.*best->range).SetDown(true);
+    best->reached = valuePanel(shown, slider, best->value) == valuePanel(shown, slider, wanted);
+    return *best;
+}
+
+Carried CarryToResonance(TForm1& form, Carry what)
+{
+    const double wanted = carried(form, what);
+    const TunedSlider& slider = tuned(what);
+    // A fault left the coil without an inductance to carry (its panel shows none).
+    if (!(wanted > 0) || !std::isfinite(wanted))
+        return {false, false, "Kein Wert zum Übernehmen."};
+    const RangeValue found = PositionForValue(form.resonance, slider, wanted);
+    form.SpeedButton2Click();
+    if (!SetTunedSlider(form, slider, found.range, found.position))
+        return {true, true, {}};
+    if (found.reached)
+        return {true, true, {}};
+    return {true, false,
+            "Nächster erreichbarer Wert: " + SingleSpaced((form.resonance.*slider.panel).Caption()) + " statt " +
+                carriedText(form, what)};
+}
+
+Slider& CarriedSlider(TForm1& form, Carry what)
+{
+    return form.resonance.*tuned(what).slider;
+}
+
+void ShowTuningRange(TForm1& form, bool shown)
+{
+    ResonanceCalculator& r = form.resonance;
+    if (shown) {
+        r.Tuning = CapacitorRange{form.varcap.CMinRes, form.varcap.CMaxRes};
+        form.SpeedButton2Click();
+    } else {
+        r.Tuning.reset();
+    }
+    form.Deliver([&r] { r.ShowResonance(); });
+}
+
+bool TuningRangeShown(const TForm1& form)
+{
+    return form.resonance.Tuning.has_value();
+}
+
+std::vector<std::string> BandChoices(std::string_view separator)
+{
+    std::vector<std::string> choices;
+    for (const NamedBand& band : NamedBands())
+        choices.push_back(std::string(band.name) + ": " + RangeText(band.start, band.end, separator));
+    return choices;
+}
+
+WishAnswer InductanceForBand(TForm1& form, std::string_view typed)
+{
+    const std::string& separator = DecimalSeparator();
+    ResonanceCalculator& r = form.resonance;
+    if (!r.Tuning)
+        return {false, false, "Zuerst auf der Drehkondensator-Seite den Abstimmbereich zeigen."};
+    const std::optional<FrequencyRange> band = readBand(typed, separator);
+    if (!band)
+        return {false, false,
+                "Bitte ein Band der Liste wählen oder einen Bereich eingeben, z. B. 3" + separator + "5 … 3" +
+                    separator + "8 MHz."};
+    const CapacitorRange c = *r.Tuning;
+    const double have = TuningRatio(c.cMin, c.cMax), needed = BandRatio(*band);
+    if (have < needed)
+        return {false, false, tooLittleRatio(form, have, needed)};
+
+    const double centring = CentringInductance(*band, c);
+    std::optional<RangeValue> best;
+    eachValue(r, InductanceSlider, [&](auto range, int p, double l) {
+        const FrequencyRange tunes = TuningRangeOf(l, c);
+        if (tunes.low <= band->low && band->high <= tunes.high &&
+            (!best || apart(l, centring) < apart(best->value, centring)))
+            best = RangeValue{range, p, l, true};
+    });
+    if (!best)
+        return {false, false,
+                "Keine Induktivität der Seite deckt das Band mit diesem Drehkondensator ab; es bräuchte " +
+                    FormatFixed(centring, 2, separator) + " uH."};
+    SetTunedSlider(form, InductanceSlider, best->range, best->position); // a fault is reported
+    return {true, true, {}};
+}
+
+WishQuestion TurnsForCircuit(TForm1& form)
+{
+    WishQuestion q = Question(form, Wish::TurnsForInductance);
+    q.start = FormatFixed(form.resonance.SkL, 2, DecimalSeparator());
+    form.SpuleButtonClick();
+    return q;
+}
