@@ -183,7 +183,7 @@ Carried CarryToResonance(TForm1& form, Carry what)
     if (!(wanted > 0) || !std::isfinite(wanted))
         return {false, false, "Kein Wert zum Übernehmen."};
     const RangeValue found = PositionForValue(form.resonance, slider, wanted);
-    form.SpeedButton2Click();
+    form.SpeedButton2.Click(); // as the navigation button's click, which latches it
     if (!SetTunedSlider(form, slider, found.range, found.position))
         return {true, true, {}};
     if (found.reached)
@@ -203,7 +203,7 @@ void ShowTuningRange(TForm1& form, bool shown)
     ResonanceCalculator& r = form.resonance;
     if (shown) {
         r.Tuning = CapacitorRange{form.varcap.CMinRes, form.varcap.CMaxRes};
-        form.SpeedButton2Click();
+        form.SpeedButton2.Click(); // as the navigation button's click, which latches it
     } else {
         r.Tuning.reset();
     }
@@ -259,6 +259,6 @@ WishQuestion TurnsForCircuit(TForm1& form)
 {
     WishQuestion q = Question(form, Wish::TurnsForInductance);
     q.start = FormatFixed(form.resonance.SkL, 2, DecimalSeparator());
-    form.SpuleButtonClick();
+    form.SpuleButton.Click();
     return q;
 }

@@ -4,6 +4,7 @@
 #include "view/bind/WidgetFocus.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeySequence>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -24,9 +27,9 @@ QString text(const std::string& s)
 // saying so, and Escape closes it.
 class WishDialog : public QDialog {
 public:
-    WishDialog(Binding& b, Wish wish, QWidget* parent) : QDialog(parent), b_(b), wish_(wish)
+    WishDialog(Binding& b, WishAsk ask, QWidget* parent) : QDialog(parent), b_(b), ask_(std::move(ask))
     {
-        const WishQuestion q = Question(b.form, wish);
+        const WishQuestion& q = ask_.question;
         setObjectName(QStringLiteral("WishDialog"));
         setAttribute(Qt::WA_DeleteOnClose);
         setModal(true);
@@ -34,13 +37,31 @@ public:
         auto* layout = new QVBoxLayout(this);
         auto* prompt = new QLabel(text(q.prompt), this);
         prompt->setObjectName(QStringLiteral("WishPrompt"));
-        entry_ = new QLineEdit(text(q.start), this);
+        QWidget* field = nullptr;
+        if (ask_.choices.empty()) {
+            entry_ = new QLineEdit(text(q.start), this);
+            field = entry_;
+        } else {
+            // A list of choices that also takes a typed answer; the first is chosen to begin with.
+            auto* choices = new QComboBox(this);
+            choices->setObjectName(QStringLiteral("WishChoices"));
+            choices->setEditable(true);
+            choices->setInsertPolicy(QComboBox::NoInsert);
+            for (const std::string& choice : ask_.choices)
+                choices->addItem(text(choice));
+            if (!q.start.empty())
+                choices->setEditText(text(q.start));
+            entry_ = choices->lineEdit();
+            choices->setAccessibleName(prompt->text());
+            field = choices;
+        }
         entry_->setObjectName(QStringLiteral("WishEntry"));
         entry_->selectAll(); // typing replaces the shown value
-        prompt->setBuddy(entry_);
+        prompt->setBuddy(field);
         entry_->setAccessibleName(prompt->text());
         line_ = new QLabel(this);
         line_->setObjectName(QStringLiteral("WishLine"));
+        line_->setWordWrap(!ask_.choices.empty()); // its lines are long: as wide as the list
         line_->hide(); // one line, shown when there is something to say
         auto* buttons = new QDialogButtonBox(this);
         QPushButton* set = buttons->addButton(QStringLiteral("Setzen"), QDialogButtonBox::AcceptRole);
@@ -49,17 +70,17 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(prompt);
-        layout->addWidget(entry_);
+        layout->addWidget(field);
         layout->addWidget(line_);
         layout->addWidget(buttons);
     }
 
     void accept() override
     {
-        const WishAnswer answer = Grant(b_.form, wish_, entry_->text().toStdString());
+        const WishAnswer answer = ask_.grant(entry_->text().toStdString());
         // After a user's move the slider holds the focus; it takes it when the window is active again.
         if (answer.moved)
-            b_.focus.Give(MovedSlider(b_.form, wish_));
+            b_.focus.Give(ask_.moved());
         if (answer.done) {
             QDialog::accept();
             return;
@@ -74,7 +95,7 @@ public:
 
 private:
     Binding& b_;
-    Wish wish_;
+    WishAsk ask_;
     QLineEdit* entry_;
     QLabel* line_;
 };
@@ -103,7 +124,16 @@ void OfferWish(Binding& b, QLabel* panel, Wish wish, const QKeySequence& key)
     // The panel's own actions join its context menu below "Kopieren" (see Widgets).
     panel->addAction(action);
     QObject::connect(action, &QAction::triggered, panel, [&b, panel, wish] {
-        auto* dialog = new WishDialog(b, wish, panel->window());
-        dialog->open();
+        OpenWishDialog(b, panel->window(),
+                       {Question(b.form, wish),
+                        {},
+                        [&b, wish](const std::string& typed) { return Grant(b.form, wish, typed); },
+                        [&b, wish]() -> const Slider& { return MovedSlider(b.form, wish); }});
     });
+}
+
+void OpenWishDialog(Binding& b, QWidget* parent, WishAsk ask)
+{
+    auto* dialog = new WishDialog(b, std::move(ask), parent);
+    dialog->open();
 }
