@@ -111,13 +111,15 @@ private slots:
         QCOMPARE(keys.last(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         click("SpeedButton3");
         keys.clear();
-        QCOMPARE(menuOf("cMinResPanel", &keys), (QStringList{"Kopieren", "—", "Kapazität in den Schwingkreis übernehmen",
-                                                             "Abstimmbereich im Schwingkreis zeigen"}));
+        QCOMPARE(menuOf("cMinResPanel", &keys),
+                 (QStringList{"Kopieren", "—", "Kapazität in den Schwingkreis übernehmen",
+                              "Abstimmbereich im Schwingkreis zeigen"}));
         QCOMPARE(keys.mid(2), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+K")),
                                                    QKeySequence(QStringLiteral("Ctrl+Shift+A"))}));
         keys.clear();
-        QCOMPARE(menuOf("cMaxResPanel", &keys), (QStringList{"Kopieren", "—", "Kapazität in den Schwingkreis übernehmen",
-                                                             "Abstimmbereich im Schwingkreis zeigen"}));
+        QCOMPARE(menuOf("cMaxResPanel", &keys),
+                 (QStringList{"Kopieren", "—", "Kapazität in den Schwingkreis übernehmen",
+                              "Abstimmbereich im Schwingkreis zeigen"}));
         QCOMPARE(keys.at(2), QKeySequence(QStringLiteral("Ctrl+Shift+G")));
         // The band entry waits for a range to be shown.
         click("SpeedButton2");
@@ -267,8 +269,9 @@ private slots:
         QTest::keyClick(choices, Qt::Key_Return);
         QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
         QCOMPARE(text("skLPanel"), QStringLiteral("301  uH"));
-        QVERIFY(description("skFPanel").endsWith(QStringLiteral("Abstimmbereich 0,52 … 1,62 MHz; ganz: "
-                                                                 "Mittelwellenband (MW)")));
+        QVERIFY(description("skFPanel")
+                    .endsWith(QStringLiteral("Abstimmbereich 0,52 … 1,62 MHz; ganz: "
+                                             "Mittelwellenband (MW)")));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
 
@@ -280,8 +283,9 @@ private slots:
         QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(entry, QStringLiteral("0,15 - 1,6 MHz"));
         QTest::keyClick(entry, Qt::Key_Return);
-        QVERIFY(d->findChild<QLabel*>(QStringLiteral("WishLine"))->text().startsWith(
-            QStringLiteral("Der Drehkondensator stimmt 1 : 3,11 ab, das Band braucht 1 : 10,67")));
+        QVERIFY(d->findChild<QLabel*>(QStringLiteral("WishLine"))
+                    ->text()
+                    .startsWith(QStringLiteral("Der Drehkondensator stimmt 1 : 3,11 ab, das Band braucht 1 : 10,67")));
         QCOMPARE(entry->accessibleDescription(), d->findChild<QLabel*>(QStringLiteral("WishLine"))->text());
         QCOMPARE(text("skLPanel"), QStringLiteral("301  uH"));
         QTest::keyClick(d, Qt::Key_Escape);

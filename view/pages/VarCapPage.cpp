@@ -46,8 +46,7 @@ void BuildVarCapPage(Binding& b, QWidget* page)
     // The results carried to the resonance page (K: kleinste, G: größte), and their range shown there
     // (A: Abstimmbereich).
     CircuitActions::OfferCarry(b, least, Carry::LeastCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
-    CircuitActions::OfferCarry(b, greatest, Carry::GreatestCapacitance,
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    CircuitActions::OfferCarry(b, greatest, Carry::GreatestCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     CircuitActions::OfferTuningRange(b, {least, greatest}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     MakeLabel(page, "Label7", {368, 220}, QStringLiteral("Differenz"));
     MakeValuePanel(page, NAMED(v, cDiffPanel), {424, 216, 65, 21}, Colours::Difference, QStringLiteral("Differenz"));

@@ -89,8 +89,8 @@ void OfferBandInductance(Binding& b, QLabel* panel, const QKeySequence& key)
     b.form.resonance.skFPanel.Watch(follow);
     QObject::connect(action, &QAction::triggered, panel, [&b, panel] {
         OpenWishDialog(b, panel->window(),
-                       {{"Induktivität für Band", "Band (oder Bereich, z. B. 3" + DecimalSeparator() + "5 … 3" +
-                                                      DecimalSeparator() + "8 MHz):",
+                       {{"Induktivität für Band",
+                         "Band (oder Bereich, z. B. 3" + DecimalSeparator() + "5 … 3" + DecimalSeparator() + "8 MHz):",
                          {}},
                         BandChoices(DecimalSeparator()),
                         [&b](const std::string& typed) { return InductanceForBand(b.form, typed); },
@@ -100,17 +100,15 @@ void OfferBandInductance(Binding& b, QLabel* panel, const QKeySequence& key)
 
 void OfferTurnsForCircuit(Binding& b, const QList<QLabel*>& panels, const QKeySequence& key)
 {
-    QAction* action =
-        entry(panels, "TurnsForCircuit", QStringLiteral("Windungszahl für diese Induktivität"), key);
+    QAction* action = entry(panels, "TurnsForCircuit", QStringLiteral("Windungszahl für diese Induktivität"), key);
     QWidget* window = panels.front();
     QObject::connect(action, &QAction::triggered, window, [&b, window] {
         const WishQuestion question = TurnsForCircuit(b.form); // on the coil page now
-        OpenWishDialog(
-            b, window->window(),
-            {question,
-             {},
-             [&b](const std::string& typed) { return Grant(b.form, Wish::TurnsForInductance, typed); },
-             [&b]() -> const Slider& { return MovedSlider(b.form, Wish::TurnsForInductance); }});
+        OpenWishDialog(b, window->window(),
+                       {question,
+                        {},
+                        [&b](const std::string& typed) { return Grant(b.form, Wish::TurnsForInductance, typed); },
+                        [&b]() -> const Slider& { return MovedSlider(b.form, Wish::TurnsForInductance); }});
     });
 }
 

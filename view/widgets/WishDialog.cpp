@@ -62,7 +62,7 @@ public:
         line_ = new QLabel(this);
         line_->setObjectName(QStringLiteral("WishLine"));
         line_->setWordWrap(!ask_.choices.empty()); // its lines are long: as wide as the list
-        line_->hide(); // one line, shown when there is something to say
+        line_->hide();                             // one line, shown when there is something to say
         auto* buttons = new QDialogButtonBox(this);
         QPushButton* set = buttons->addButton(QStringLiteral("Setzen"), QDialogButtonBox::AcceptRole);
         set->setDefault(true);
