@@ -149,14 +149,12 @@ std::optional<double> ReadInductance(std::string_view typed, std::string_view se
 std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted)
 {
     CoilCalculator trial;
-    const HeldFocus hand(trial.AnzTrack); // the other sliders have no focus port: never focused
-    trial.AnzTrack.SetFocusPort(&hand);
     std::optional<TurnsWish> best;
     double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (int n = coil.AnzTrack.Min(); n <= coil.AnzTrack.Max(); ++n) {
         trial.Take(coil);
         try {
-            trial.AnzTrack.SetPosition(n); // the position the page has already changes nothing
+            trial.AnzTrack.Move(n); // the position the page has already changes nothing
         } catch (const ArithmeticFault&) {
             continue; // a move that faults is no answer
         }
@@ -173,10 +171,10 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
 
 CoilCalculator::CoilCalculator()
 {
-    AnzTrack.OnChange = [this] { AnzTrackChange(); };
-    AbstTrack.OnChange = [this] { AbstTrackChange(); };
-    LngTrack.OnChange = [this] { LngTrackChange(); };
-    DiamTrack.OnChange = [this] { DiamTrackChange(); };
+    AnzTrack.OnChange = [this](MoveOrigin origin) { AnzTrackChange(origin); };
+    AbstTrack.OnChange = [this](MoveOrigin origin) { AbstTrackChange(origin); };
+    LngTrack.OnChange = [this](MoveOrigin origin) { LngTrackChange(origin); };
+    DiamTrack.OnChange = [this](MoveOrigin origin) { DiamTrackChange(origin); };
     SpeedButton12.OnClick = [this] { SpeedButton12Click(); };
     SpeedButton13.OnClick = [this] { SpeedButton13Click(); };
     SpeedButton18.OnClick = [this] { SpeedButton18Click(); };
@@ -190,7 +188,7 @@ CoilCalculator::CoilCalculator()
 
 void CoilCalculator::ApplyDefaults()
 {
-    // No slider has the focus yet, so each handler only stores the value.
+    // The program's moves: each handler only stores the value.
     ModusRadio.SetItemIndex(0);
     Anz = 10;
     AnzTrack.SetPosition(10);
@@ -262,7 +260,7 @@ std::string CoilCalculator::CopyLine() const
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 
-// Each derived value is stored before its slider moves. The moved slider has no focus, so its
+// Each derived value is stored before its slider moves. The move is the program's, so the slider's
 // handler stores the integer position only if the position changed: a derived value that rounds to
 // the current position, or lies beyond the slider's range, stays as computed.
 
@@ -316,73 +314,74 @@ void CoilCalculator::CoupleFromLng()
     couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveTurns);
 }
 
-void CoilCalculator::AnzTrackChange()
+void CoilCalculator::AnzTrackChange(MoveOrigin origin)
 {
     Anz = AnzTrack.Position();
-    if (AnzTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         CoupleFromAnz();
 }
 
-void CoilCalculator::AbstTrackChange()
+void CoilCalculator::AbstTrackChange(MoveOrigin origin)
 {
     Abst = AbstTrack.Position();
-    if (AbstTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         CoupleFromAbst();
 }
 
-void CoilCalculator::LngTrackChange()
+void CoilCalculator::LngTrackChange(MoveOrigin origin)
 {
     Lng = LngTrack.Position();
-    if (LngTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         CoupleFromLng();
 }
 
-void CoilCalculator::DiamTrackChange()
+void CoilCalculator::DiamTrackChange(MoveOrigin origin)
 {
     Diam = DiamTrack.Position();
-    if (DiamTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         ShowCoil();
 }
 
-// A step button always runs its coupling, also when the slider stands at its bound.
+// A step button is the user's move of its slider by one, which couples; the coupling then runs once
+// more, so that it runs also where the slider stands at its bound and does not move.
 void CoilCalculator::SpeedButton12Click()
 {
-    AnzTrack.SetPosition(AnzTrack.Position() - 1);
+    AnzTrack.Move(AnzTrack.Position() - 1);
     CoupleFromAnz();
 }
 void CoilCalculator::SpeedButton13Click()
 {
-    AnzTrack.SetPosition(AnzTrack.Position() + 1);
+    AnzTrack.Move(AnzTrack.Position() + 1);
     CoupleFromAnz();
 }
 void CoilCalculator::SpeedButton18Click()
 {
-    AbstTrack.SetPosition(AbstTrack.Position() - 1);
+    AbstTrack.Move(AbstTrack.Position() - 1);
     CoupleFromAbst();
 }
 void CoilCalculator::SpeedButton19Click()
 {
-    AbstTrack.SetPosition(AbstTrack.Position() + 1);
+    AbstTrack.Move(AbstTrack.Position() + 1);
     CoupleFromAbst();
 }
 void CoilCalculator::SpeedButton20Click()
 {
-    LngTrack.SetPosition(LngTrack.Position() - 1);
+    LngTrack.Move(LngTrack.Position() - 1);
     CoupleFromLng();
 }
 void CoilCalculator::SpeedButton21Click()
 {
-    LngTrack.SetPosition(LngTrack.Position() + 1);
+    LngTrack.Move(LngTrack.Position() + 1);
     CoupleFromLng();
 }
 void CoilCalculator::SpeedButton22Click()
 {
-    DiamTrack.SetPosition(DiamTrack.Position() - 1);
+    DiamTrack.Move(DiamTrack.Position() - 1);
     ShowCoil();
 }
 void CoilCalculator::SpeedButton23Click()
 {
-    DiamTrack.SetPosition(DiamTrack.Position() + 1);
+    DiamTrack.Move(DiamTrack.Position() + 1);
     ShowCoil();
 }
 

@@ -125,8 +125,6 @@ public:
     ChoiceGroup ModusRadio{{"fester Windungsabstand", "feste Spulenlänge"}};
     ChoiceGroup QuellenRadio{{"Ewald Lorbeck: Das Spulenbuch", "Bernd Dahmke: Große Elektronik-Formelsammlung"}};
 
-    std::array<Slider*, 4> Sliders() { return {&AnzTrack, &AbstTrack, &LngTrack, &DiamTrack}; }
-
     // start-up
     void ApplyDefaults();
 
@@ -147,10 +145,10 @@ public:
     void CoupleFromLng();
 
     // handlers
-    void AnzTrackChange();
-    void AbstTrackChange();
-    void LngTrackChange();
-    void DiamTrackChange();
+    void AnzTrackChange(MoveOrigin origin);
+    void AbstTrackChange(MoveOrigin origin);
+    void LngTrackChange(MoveOrigin origin);
+    void DiamTrackChange(MoveOrigin origin);
     void SpeedButton12Click();
     void SpeedButton13Click();
     void SpeedButton18Click();

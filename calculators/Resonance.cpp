@@ -103,8 +103,6 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
 
     ResonanceCalculator trial;
     Slider& slider = trial.*tuned.slider;
-    const HeldFocus hand(slider); // the other slider has no focus port: never focused
-    slider.SetFocusPort(&hand);
     RangeWish best{ranges.front(), slider.Min(), 0, false};
     double bestError = std::numeric_limits<double>::infinity();
     double least = bestError, greatest = -bestError;
@@ -112,7 +110,7 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
         for (int p = slider.Min(); p <= slider.Max(); ++p) {
             trial.Take(circuit);
             (trial.*range).Click();
-            slider.SetPosition(p);
+            slider.Move(p);
             const double f = trial.SkF;
             least = std::min(least, f);
             greatest = std::max(greatest, f);
@@ -128,8 +126,8 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
 
 ResonanceCalculator::ResonanceCalculator()
 {
-    skCTrack.OnChange = [this] { skCTrackChange(); };
-    skLTrack.OnChange = [this] { skLTrackChange(); };
+    skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
+    skLTrack.OnChange = [this](MoveOrigin origin) { skLTrackChange(origin); };
     sk60.OnClick = [this] { sk60Click(); };
     sk600.OnClick = [this] { sk600Click(); };
     sk10.OnClick = [this] { sk10Click(); };
@@ -208,17 +206,17 @@ std::string ResonanceCalculator::CopyLine() const
     return ResonanceCopyLine({skCPanel.Caption(), skLPanel.Caption(), skFPanel.Caption(), SkF, skFPanel.Description()});
 }
 
-void ResonanceCalculator::skCTrackChange()
+void ResonanceCalculator::skCTrackChange(MoveOrigin origin)
 {
     SkC = capacitance();
-    if (skCTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         ShowResonance();
 }
 
-void ResonanceCalculator::skLTrackChange()
+void ResonanceCalculator::skLTrackChange(MoveOrigin origin)
 {
     SkL = inductance();
-    if (skLTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         ShowResonance();
 }
 
@@ -249,25 +247,26 @@ void ResonanceCalculator::sk1000Click()
     ShowResonance();
 }
 
-// Step buttons refresh even when the slider stands at its bound.
+// A step button is the user's move of its slider by one; it refreshes also where the slider stands
+// at its bound and does not move.
 void ResonanceCalculator::SpeedButton14Click()
 {
-    skCTrack.SetPosition(skCTrack.Position() - 1);
+    skCTrack.Move(skCTrack.Position() - 1);
     ShowResonance();
 }
 void ResonanceCalculator::SpeedButton15Click()
 {
-    skCTrack.SetPosition(skCTrack.Position() + 1);
+    skCTrack.Move(skCTrack.Position() + 1);
     ShowResonance();
 }
 void ResonanceCalculator::SpeedButton16Click()
 {
-    skLTrack.SetPosition(skLTrack.Position() - 1);
+    skLTrack.Move(skLTrack.Position() - 1);
     ShowResonance();
 }
 void ResonanceCalculator::SpeedButton17Click()
 {
-    skLTrack.SetPosition(skLTrack.Position() + 1);
+    skLTrack.Move(skLTrack.Position() + 1);
     ShowResonance();
 }
 

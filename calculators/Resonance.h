@@ -5,7 +5,6 @@
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,8 +96,6 @@ public:
     // frequency panel's description; none: no range shown. Part of the window's state only.
     std::optional<CapacitorRange> Tuning;
 
-    std::array<Slider*, 2> Sliders() { return {&skCTrack, &skLTrack}; }
-
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
@@ -115,8 +112,8 @@ public:
     std::string CopyLine() const;
 
     // handlers
-    void skCTrackChange();
-    void skLTrackChange();
+    void skCTrackChange(MoveOrigin origin);
+    void skLTrackChange(MoveOrigin origin);
     void sk60Click();
     void sk600Click();
     void sk10Click();

@@ -26,7 +26,7 @@ struct Carried {
 // Shows the resonance page and sets its L (or C) slider and range to the value nearest the carried
 // one on the log scale; of two as near, the range latched now.
 Carried CarryToResonance(TForm1& form, Carry what);
-// The slider a carry moves: it holds the focus afterwards.
+// The slider a carry moves: the window gives it the keyboard focus afterwards.
 Slider& CarriedSlider(TForm1& form, Carry what);
 
 // The nearest value by ratio to `wanted` (uH or pF) that the slider reaches in any of its ranges,

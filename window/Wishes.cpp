@@ -25,7 +25,7 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     std::optional<TurnsWish> turns = TurnsForInductance(c, *wanted);
     if (!turns)
         return {false, false, "Keine Windungszahl ergibt hier eine Induktivität."};
-    if (!form.Deliver([&] { form.MoveAsUser(c.AnzTrack, turns->turns); }))
+    if (!form.Deliver([&] { c.AnzTrack.Move(turns->turns); }))
         return {true, true, {}};
     if (turns->reachable)
         return {true, true, {}};
@@ -86,6 +86,6 @@ bool SetTunedSlider(TForm1& form, const TunedSlider& slider, GroupButton Resonan
     ResonanceCalculator& r = form.resonance;
     return form.Deliver([&] {
         (r.*range).Click();
-        form.MoveAsUser(r.*slider.slider, position);
+        (r.*slider.slider).Move(position);
     });
 }

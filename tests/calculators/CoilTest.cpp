@@ -280,7 +280,6 @@ TEST_F(Coil, StepButtonAtTheBoundStillCouples)
     form.user.End(c.AnzTrack); // 200 turns on 10 mm: the pitch slider drops to 30 and stores it
     ASSERT_DOUBLE_EQ(c.Abst, 30);
     c.ModusRadio.Click(0);
-    form.user.Clear();
     c.SpeedButton13.Click(); // the turns slider cannot move, the length is derived all the same
     EXPECT_EQ(c.AnzTrack.Position(), 200);
     EXPECT_DOUBLE_EQ(c.Lng, 60);

@@ -130,8 +130,8 @@ struct CoilShown {
 
 // Empty when the coil page shows its display texts `due` for the current state, or what a fault
 // leaves instead. `before` is what the page showed when the action began, or when a refresh of it
-// last ran through (one action can refresh twice: a focused slider's handler, then its step
-// button). A refresh that faults leaves the state it faulted on, so the state's texts fault
+// last ran through (one action can refresh twice: a step button's move of its slider, then
+// the step's own refresh). A refresh that faults leaves the state it faulted on, so the state's texts fault
 // exactly when the action's fault was the refresh's own: it then wrote the inputs' panels and the
 // warning where the result knows it, and left the inductance's panel as `before`; a fault before
 // the refresh, in the coupling, wrote the inputs' panels from what it had stored, nothing else. After a fault the page

@@ -60,7 +60,6 @@ std::unique_ptr<TestForm> capacitorPage(const Capacitor& c)
     f->user.MoveTo(v.cSerTrack, c.ser);
     (c.par2 ? v.par2 : v.par1).Click();
     f->user.MoveTo(v.cParTrack, c.par);
-    f->user.Clear();
     return f;
 }
 
@@ -327,7 +326,6 @@ TEST_P(Carries, TheNearestReachableValueAsByHand)
         f->FormCreate();
         f->FormShow();
         row.setUp(*f);
-        f->user.Clear();
         return f;
     };
     auto f = page();
@@ -456,7 +454,6 @@ TEST_F(GermanText, TheGuidesWorkedExample)
     f.varcap.ser2.Click();
     f.user.End(f.varcap.cSerTrack);
     f.user.MoveTo(f.varcap.cMaxTrack, 365);
-    f.user.Clear();
     EXPECT_EQ(f.varcap.cMinResPanel.Caption(), "32,0  pF");
     EXPECT_EQ(f.varcap.cMaxResPanel.Caption(), "309,2  pF");
     EXPECT_EQ(tuningLine(r), "Abstimmbereich 0,64 … 1,99 MHz; teilweise: Mittelwellenband (MW), 160-m-Amateurfunkband");
@@ -468,7 +465,6 @@ TEST_F(GermanText, TheGuidesWorkedExample)
     f.SpuleButtonClick();
     f.user.MoveTo(f.coil.DiamTrack, 50);
     f.user.Home(f.coil.AbstTrack);
-    f.user.Clear();
     f.SpeedButton2Click();
     const WishQuestion q = TurnsForCircuit(f);
     EXPECT_EQ(f.Register.PageIndex(), TForm1::spule);

@@ -22,7 +22,7 @@
 namespace {
 
 // A coil page as a user sets it up: mode and method clicked, then the diameter and the kept
-// quantity (pitch or length) dragged, and the focus taken away again.
+// quantity (pitch or length) dragged.
 struct CoilSetup {
     const char* name;
     int mode, method;
@@ -41,7 +41,6 @@ std::unique_ptr<TestForm> coilPage(const CoilSetup& s)
     c.QuellenRadio.Click(s.method);
     f->user.MoveTo(c.DiamTrack, s.diameter);
     f->user.MoveTo(s.mode == 0 ? c.AbstTrack : c.LngTrack, s.kept);
-    f->user.Clear();
     return f;
 }
 
@@ -121,8 +120,6 @@ TEST_P(CoilWishes, LeastErrorOverEveryTurnsCountAndThePageAsAfterTheSameMoveByHa
             EXPECT_EQ(answer.line, "Nächster erreichbarer Wert: " + SingleSpaced(twin->coil.InduktPanel.Caption()) +
                                        " bei " + std::to_string(found->turns) + " Windungen");
         }
-        // The move was the user's; afterwards the window's port answers for the focus again.
-        EXPECT_FALSE(f->coil.AnzTrack.HasFocus());
     }
 }
 
@@ -137,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CoilSetup{"fixed length, nomogram, 5 mm over 200 mm: pitch beyond 5.00", 1, 0, 5, 200}),
     RowName{});
 
-// The resonance page as a user leaves it: ranges clicked, both sliders dragged, focus taken away.
+// The resonance page as a user leaves it: ranges clicked, both sliders dragged.
 struct CircuitSetup {
     GroupButton ResonanceCalculator::*cRange;
     int c;
@@ -156,7 +153,6 @@ std::unique_ptr<TestForm> resonancePage(const CircuitSetup& s)
     (r.*s.lRange).Click();
     f->user.MoveTo(r.skCTrack, s.c);
     f->user.MoveTo(r.skLTrack, s.l);
-    f->user.Clear();
     return f;
 }
 

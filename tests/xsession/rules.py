@@ -112,7 +112,6 @@ class Coil:
         self.position = {"Windungszahl": 10, "Abstand": 100, "Länge": 10, "Durchmesser": 10}
         self.fixed_length = False
         self.method = 0
-        self.focus = None  # the coil slider that holds the keyboard focus
         self.texts = {}
         self.warning = False
         self.show()
@@ -138,15 +137,15 @@ class Coil:
             inductance = divide(top, l) * correction_factor(d, l) / 10000
         self.texts["Induktivität"] = format_fixed(checked(inductance), 2) + "  uH"
 
-    def set_position(self, slider, v):
-        """A program move: the handler stores the position, and couples only if the slider holds
-        the focus (the user focused it before pressing a step button)."""
+    def set_position(self, slider, v, user=False):
+        """A move within the slider's bounds: the handler stores the position, and couples only
+        when the move is the user's."""
         lo, hi = BOUNDS[slider]
         v = min(max(v, lo), hi)
         if v != self.position[slider]:
             self.position[slider] = v
             setattr(self, FIELD[slider], v)
-            if self.focus == slider:
+            if user:
                 self.refresh(slider)
 
     def couple_from_anz(self):
@@ -186,15 +185,14 @@ class Coil:
             raise
 
     def user_move(self, slider, v):
-        """The user moved a slider, which holds the focus."""
-        self.focus = slider
+        """The user moved a slider."""
         self.position[slider] = v
         setattr(self, FIELD[slider], v)
         self.refresh(slider)
 
     def step(self, slider, direction):
-        """A step button: move the slider by one, then always couple and refresh."""
-        self.set_position(slider, self.position[slider] + direction)
+        """A step button: the user's move of the slider by one, then always couple and refresh."""
+        self.set_position(slider, self.position[slider] + direction, user=True)
         self.refresh(slider)
 
     def choose_mode(self, fixed_length):

@@ -2,13 +2,13 @@
 
 #include "common/UStandard.h"
 #include "view/bind/Binding.h"
-#include "view/bind/WidgetFocus.h"
 #include "view/widgets/WishDialog.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSlider>
 
 namespace CircuitActions {
 
@@ -65,8 +65,9 @@ void OfferCarry(Binding& b, QLabel* panel, Carry what, const QKeySequence& key)
     QAction* action = entry({panel}, carryName(what), caption, key);
     QObject::connect(action, &QAction::triggered, panel, [&b, panel, what] {
         const Carried carried = CarryToResonance(b.form, what);
-        if (carried.moved)
-            b.focus.Give(CarriedSlider(b.form, what));
+        // As after a move by hand, the moved slider holds the focus.
+        if (QSlider* moved = carried.moved ? b.sliders.value(&CarriedSlider(b.form, what)) : nullptr)
+            moved->setFocus(Qt::OtherFocusReason);
         if (!carried.reached && !carried.line.empty())
             tell(panel->window(), text(carried.line) + QLatin1Char('.'));
     });

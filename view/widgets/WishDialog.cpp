@@ -1,7 +1,6 @@
 #include "view/widgets/WishDialog.h"
 
 #include "view/bind/Binding.h"
-#include "view/bind/WidgetFocus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -78,9 +78,10 @@ public:
     void accept() override
     {
         const WishAnswer answer = ask_.grant(entry_->text().toStdString());
-        // After a user's move the slider holds the focus; it takes it when the window is active again.
-        if (answer.moved)
-            b_.focus.Give(ask_.moved());
+        // As after a move by hand, the slider holds the focus, so the arrow keys go on from there; in
+        // the window behind the dialog it takes it when the window is active again.
+        if (QSlider* moved = answer.moved ? b_.sliders.value(&ask_.moved()) : nullptr)
+            moved->setFocus(Qt::OtherFocusReason);
         if (answer.done) {
             QDialog::accept();
             return;
