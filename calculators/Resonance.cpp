@@ -29,8 +29,10 @@ ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view 
     const ResonanceState& s = circuit;
     double f = ThomsonFrequency(s.SkL, s.SkC);
     std::string figures = ResonanceBuilderText(f, separator);
-    if (tuning)
-        figures += "\n" + TuningRangeText(TuningRangeOf(s.SkL, *tuning), separator);
+    if (tuning) {
+        figures += '\n';
+        figures += TuningRangeText(TuningRangeOf(s.SkL, *tuning), separator);
+    }
     return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
             FormatFixed(s.SkL,
                         s.sk10    ? 2

@@ -5,7 +5,6 @@
 #include "common/UStandard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,8 +16,8 @@ const TunedSlider& tuned(Carry what)
     return what == Carry::Inductance ? InductanceSlider : CapacitanceSlider;
 }
 
-// How far apart two values lie on the log scale: the same for 1 against 2 as for 100 against 200,
-// and it cannot tie for values that differ.
+// How far apart two positive values lie on the log scale: 1 against 2 as far as 100 against 200,
+// where a difference of large values would round to a tie in double precision.
 double apart(double value, double wanted)
 {
     return std::abs(std::log(value / wanted));
@@ -181,7 +180,7 @@ Carried CarryToResonance(TForm1& form, Carry what)
     const TunedSlider& slider = tuned(what);
     // A fault left the coil without an inductance to carry (its panel shows none).
     if (!(wanted > 0) || !std::isfinite(wanted))
-        return {false, false, "Kein Wert zum Übernehmen."};
+        return {false, false, "Kein Wert zum Übernehmen"};
     const RangeValue found = PositionForValue(form.resonance, slider, wanted);
     form.SpeedButton2.Click(); // as the navigation button's click, which latches it
     if (!SetTunedSlider(form, slider, found.range, found.position))
