@@ -2,12 +2,12 @@
 
 #include "calculators/CurrentSheet.h"
 #include "calculators/Resonance.h"
-#include "common/NumberEntry.h"
 #include "common/Arithmetic.h"
+#include "common/Nearest.h"
+#include "common/NumberEntry.h"
 #include "common/UStandard.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -43,8 +43,14 @@ CoilResult CoilInductance(const CoilState& coil)
     CoilResult r;
     try {
         if (coil.method == ClosedFormMethod) {
-            r.warning = false;
-            r.Indukt = Checked(InductanceClosedForm(coil.Anz, coil.Diam, coil.Lng));
+            const double ratio = Divide(coil.Diam, coil.Lng);
+            r.warning = ratio > ClosedFormLimit;
+            // The denominator as the formula computes it: not positive from d/l = 152.2 on (NaN
+            // where both d/l terms overflow, which only happens far beyond).
+            const double q = Divide(0.45 * coil.Diam, coil.Lng) + 1 -
+                             Divide(Divide(0.003 * coil.Diam * coil.Diam, coil.Lng), coil.Lng);
+            if (q > 0)
+                r.Indukt = Checked(InductanceClosedForm(coil.Anz, coil.Diam, coil.Lng));
         } else {
             r.warning = Divide(coil.Diam, coil.Lng) > NomogramLimit;
             r.Indukt = Checked(InductanceByCorrectionFactor(coil.Anz, coil.Diam, coil.Lng));
@@ -55,6 +61,15 @@ CoilResult CoilInductance(const CoilState& coil)
     return r;
 }
 
+InductanceTexts InductanceDisplay(const CoilState& coil, std::optional<double> Indukt, std::string_view separator)
+{
+    InductanceTexts t;
+    t.panel = Indukt ? FormatFixed(*Indukt, 2, separator) + "  uH" : std::string(NoInductance);
+    t.figures = CoilBuilderText(coil, Indukt, separator);
+    t.description = DeviationText(CurrentSheetDeviation(coil, Indukt), separator) + "\n" + t.figures;
+    return t;
+}
+
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 {
     CoilTexts t;
@@ -63,11 +78,11 @@ CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
     t.LngPanel = FormatFixed(coil.Lng, 0, separator) + "  mm";
     t.DiamPanel = FormatFixed(coil.Diam, 0, separator) + "  mm";
     t.result = CoilInductance(coil);
-    if (t.result.Indukt) {
-        t.InduktPanel = FormatFixed(*t.result.Indukt, 2, separator) + "  uH";
-        t.InduktFigures = CoilBuilderText(coil, t.result.Indukt, separator);
-        t.InduktDescription =
-            DeviationText(CurrentSheetDeviation(coil, t.result.Indukt), separator) + "\n" + t.InduktFigures;
+    if (t.result.fault.empty()) {
+        InductanceTexts shown = InductanceDisplay(coil, t.result.Indukt, separator);
+        t.InduktPanel = std::move(shown.panel);
+        t.InduktFigures = std::move(shown.figures);
+        t.InduktDescription = std::move(shown.description);
     }
     return t;
 }
@@ -106,30 +121,39 @@ std::string DeviationText(std::optional<double> deviation, std::string_view sepa
     return text + " %";
 }
 
-double WireLength(int n, double d, double pitch)
+double WireLength(int n, double d, double l)
 {
-    const double turn = std::hypot(std::numbers::pi * d, pitch / 100); // mm
+    if (n <= 0)
+        return 0;
+    const double turn = std::hypot(std::numbers::pi * d, l / n); // mm
     return n * turn / 1000;
 }
 
-double MedhurstCapacitance(double d, double l)
+std::optional<double> KnightCapacitance(double d, double l)
 {
     if (!(d > 0) || !(l > 0))
-        return 0;
+        return std::nullopt;
     const double shape = l / d;
-    const double h = 0.1126 * shape + 0.08 + 0.27 / std::sqrt(shape);
-    return h * d / 10; // d in cm
+    if (!(shape >= KnightLeast && shape <= KnightGreatest))
+        return std::nullopt;
+    const double ratio = d / l;
+    const double kc = 0.717439 * ratio + 0.933048 * std::pow(ratio, 1.5) + 0.106 * ratio * ratio;
+    constexpr double eps0 = 8.8541878128e-12;                          // F/m
+    return 4 * eps0 / std::numbers::pi * (l / 1000) * (1 + kc) * 1e12; // pF
 }
 
 std::string CoilBuilderText(const CoilState& coil, std::optional<double> Indukt, std::string_view separator)
 {
-    std::string text = "Drahtlänge " + FormatFixed(WireLength(coil.Anz, coil.Diam, coil.Abst), 2, separator) + " m";
-    const double c = MedhurstCapacitance(coil.Diam, coil.Lng);
-    if (!(c > 0) || !std::isfinite(c))
-        return text;
-    text += "; geschätzt nach Medhurst: Eigenkapazität " + FormatFixed(c, 2, separator) + " pF";
+    std::string text = "Drahtlänge " + FormatFixed(WireLength(coil.Anz, coil.Diam, coil.Lng), 2, separator) + " m";
+    if (!(coil.Diam > 0) || !(coil.Lng > 0))
+        return text; // a length of 0: a fault on the page
+    const std::optional<double> c = KnightCapacitance(coil.Diam, coil.Lng);
+    if (!c)
+        return text + "; Eigenkapazität nicht geschätzt: l/D außerhalb " + FormatFixed(KnightLeast, 1, separator) +
+               " … " + FormatFixed(KnightGreatest, 0, separator);
+    text += "; nach Knight (Luftspule): Eigenkapazität " + FormatFixed(*c, 2, separator) + " pF";
     if (Indukt && *Indukt > 0) {
-        const double f = ThomsonFrequency(*Indukt, c); // as the resonance page would give it
+        const double f = ThomsonFrequency(*Indukt, *c); // as the resonance page would give it
         if (f > 0 && std::isfinite(f))
             text += ", Eigenresonanz " + SingleSpaced(FrequencyText(f, separator));
     }
@@ -141,16 +165,20 @@ std::optional<double> ReadInductance(std::string_view typed, std::string_view se
     std::optional<TypedNumber> n = ReadTypedNumber(typed, separator);
     if (!n || !(n->value > 0))
         return std::nullopt;
-    if (!n->unit.empty() && n->unit != "uH" && n->unit != "µH" && n->unit != "UH")
-        return std::nullopt;
-    return n->value;
+    const std::string& unit = n->unit;
+    if (unit.empty() || unit == "uH" || unit == "UH" || unit == "µH" || unit == "μH") // micro sign, Greek mu
+        return n->value;
+    if (unit == "nH")
+        return n->value / 1000;
+    if (unit == "mH")
+        return n->value * 1000;
+    return std::nullopt;
 }
 
 std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted)
 {
     CoilCalculator trial;
     std::optional<TurnsWish> best;
-    double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (int n = coil.AnzTrack.Min(); n <= coil.AnzTrack.Max(); ++n) {
         trial.Take(coil);
         try {
@@ -158,14 +186,14 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
         } catch (const ArithmeticFault&) {
             continue; // a move that faults is no answer
         }
-        const double l = trial.Indukt;
-        least = std::min(least, l);
-        greatest = std::max(greatest, l);
-        if (!best || std::abs(l - wanted) < std::abs(best->inductance - wanted))
+        if (!trial.Indukt)
+            continue; // nor one that leaves no value
+        const double l = *trial.Indukt;
+        if (!best || Nearer(l, best->inductance, wanted))
             best = TurnsWish{n, l, false};
     }
-    if (best)
-        best->reachable = least <= wanted && wanted <= greatest;
+    if (best) // the panel's two decimals; the separator makes no difference to the comparison
+        best->reached = FormatFixed(best->inductance, 2, ".") == FormatFixed(wanted, 2, ".");
     return best;
 }
 
@@ -225,38 +253,42 @@ void CoilCalculator::Take(const CoilCalculator& page)
     }
 }
 
-void CoilCalculator::showInputs(CoilTexts& t)
+void CoilCalculator::show(CoilTexts& t)
 {
     AnzPanel.SetCaption(std::move(t.AnzPanel));
     AbstPanel.SetCaption(std::move(t.AbstPanel));
     LngPanel.SetCaption(std::move(t.LngPanel));
     DiamPanel.SetCaption(std::move(t.DiamPanel));
+    if (t.result.warning)
+        ErrPanel1.SetVisible(*t.result.warning);
+    InductanceTexts shown = InductanceDisplay(State(), Indukt, DecimalSeparator());
+    InduktPanel.SetCaption(std::move(shown.panel), std::move(shown.description));
 }
 
 void CoilCalculator::ShowCoil()
 {
     CoilTexts t = CoilDisplay(State(), DecimalSeparator());
-    // The inputs' panels are written before the inductance is computed, so a fault in it leaves
-    // them fresh and the result (Indukt, InduktPanel, and the warning when d/l faulted) as it was.
-    showInputs(t);
-    if (t.result.warning)
-        ErrPanel1.SetVisible(*t.result.warning);
-    if (!t.result.Indukt)
+    // A fault in the inductance leaves Indukt as it was; the panels follow the stored values, and
+    // the inductance's tooltip describes the value kept for the coil now set.
+    const bool faulted = !t.result.fault.empty();
+    if (!faulted)
+        Indukt = t.result.Indukt;
+    show(t);
+    if (faulted)
         throw ArithmeticFault(t.result.fault);
-    Indukt = *t.result.Indukt;
-    InduktPanel.SetCaption(std::move(t.InduktPanel), std::move(t.InduktDescription));
 }
 
 std::string CoilCalculator::CopyLine() const
 {
-    // The figures go with the inductance shown, Indukt, which a fault leaves as it was.
+    // The figures go with the inductance shown, Indukt, which a fault leaves as it was: the same
+    // the tooltip tells.
     CoilTexts shown;
     shown.AnzPanel = AnzPanel.Caption();
     shown.AbstPanel = AbstPanel.Caption();
     shown.LngPanel = LngPanel.Caption();
     shown.DiamPanel = DiamPanel.Caption();
     shown.InduktPanel = InduktPanel.Caption();
-    shown.InduktFigures = CoilBuilderText(State(), Indukt, DecimalSeparator());
+    shown.InduktFigures = InductanceDisplay(State(), Indukt, DecimalSeparator()).figures;
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 
@@ -286,17 +318,18 @@ void CoilCalculator::deriveTurns()
 // A fault abandons the coupling where it happened, and what it stored before stays. On the way
 // out the panels of the stored values follow them, so that the page never shows a turns count,
 // pitch or length the coil no longer has (200 turns beside a slider at 2). The inductance panel
-// keeps the last inductance computed, Indukt, which the fault left unchanged.
+// keeps the last inductance computed, Indukt, which the fault left unchanged; its tooltip and the
+// copy line describe it for the coil now set.
 void CoilCalculator::couple(void (CoilCalculator::*derive)())
 {
     try {
         (this->*derive)();
-        ShowCoil();
     } catch (...) {
         CoilTexts stored = CoilDisplay(State(), DecimalSeparator());
-        showInputs(stored);
+        show(stored);
         throw;
     }
+    ShowCoil();
 }
 
 void CoilCalculator::CoupleFromAnz()

@@ -3,6 +3,7 @@
 #include "calculators/Bands.h"
 
 #include "common/Arithmetic.h"
+#include "common/Nearest.h"
 #include "common/NumberEntry.h"
 #include "common/UStandard.h"
 
@@ -23,24 +24,31 @@ std::string FrequencyText(double mhz, std::string_view separator)
     return mhz >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
 }
 
+namespace {
+
+std::string capacitanceText(const ResonanceState& s, std::string_view separator)
+{
+    return FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF";
+}
+
+std::string inductanceText(const ResonanceState& s, std::string_view separator)
+{
+    return FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH";
+}
+
+} // namespace
+
 ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
                                 const std::optional<CapacitorRange>& tuning)
 {
-    const ResonanceState& s = circuit;
-    double f = ThomsonFrequency(s.SkL, s.SkC);
+    double f = ThomsonFrequency(circuit.SkL, circuit.SkC);
     std::string figures = ResonanceBuilderText(f, separator);
     if (tuning) {
         figures += '\n';
-        figures += TuningRangeText(TuningRangeOf(s.SkL, *tuning), separator);
+        figures += TuningRangeText(TuningRangeOf(circuit.SkL, *tuning), separator);
     }
-    return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
-            FormatFixed(s.SkL,
-                        s.sk10    ? 2
-                        : s.sk100 ? 1
-                                  : 0,
-                        separator) +
-                "  uH",
-            FrequencyText(f, separator), f, figures};
+    return {capacitanceText(circuit, separator), inductanceText(circuit, separator), FrequencyText(f, separator), f,
+            figures};
 }
 
 std::string ResonanceCopyLine(const ResonanceTexts& shown)
@@ -57,16 +65,22 @@ double Wavelength(double mhz)
     return Divide(299.792458, mhz); // the speed of light in 10^6 m/s
 }
 
+std::string WavelengthText(double metres, std::string_view separator)
+{
+    // The decimals of three significant digits, decided on the rounded text: 99.96 m is "100 m",
+    // not "100,0 m", and 9.996 m "10,0 m".
+    int digits = 2;
+    std::string text = FormatFixed(metres, digits, separator);
+    while (digits > 0 && text.find(separator) > static_cast<std::size_t>(3 - digits)) {
+        --digits;
+        text = FormatFixed(metres, digits, separator);
+    }
+    return text + " m";
+}
+
 std::string ResonanceBuilderText(double mhz, std::string_view separator)
 {
-    const double metres = Wavelength(mhz);
-    std::string text = "Wellenlänge " +
-                       FormatFixed(metres,
-                                   metres >= 100  ? 0
-                                   : metres >= 10 ? 1
-                                                  : 2,
-                                   separator) +
-                       " m, ";
+    std::string text = "Wellenlänge " + WavelengthText(Wavelength(mhz), separator) + ", ";
     const std::vector<const Allocation*> bands = BandsAt(mhz);
     if (bands.empty())
         return text + "zwischen den Bändern";
@@ -84,8 +98,12 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
     std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return std::tolower(c); });
     if (unit.empty() || unit == "khz")
         return n->value / 1000;
+    if (unit == "hz")
+        return n->value / 1e6;
     if (unit == "mhz")
         return n->value;
+    if (unit == "ghz")
+        return n->value * 1000;
     return std::nullopt;
 }
 
@@ -105,9 +123,8 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
 
     ResonanceCalculator trial;
     Slider& slider = trial.*tuned.slider;
-    RangeWish best{ranges.front(), slider.Min(), 0, false};
-    double bestError = std::numeric_limits<double>::infinity();
-    double least = bestError, greatest = -bestError;
+    std::optional<RangeWish> best;
+    double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (auto range : ranges) {
         for (int p = slider.Min(); p <= slider.Max(); ++p) {
             trial.Take(circuit);
@@ -116,14 +133,12 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
             const double f = trial.SkF;
             least = std::min(least, f);
             greatest = std::max(greatest, f);
-            if (std::abs(f - wanted) < bestError) {
-                bestError = std::abs(f - wanted);
-                best = {range, p, f, false};
-            }
+            if (!best || Nearer(f, best->frequency, wanted))
+                best = RangeWish{range, p, f, false};
         }
     }
-    best.reachable = least <= wanted && wanted <= greatest;
-    return best;
+    best->reachable = least <= wanted && wanted <= greatest;
+    return *best;
 }
 
 ResonanceCalculator::ResonanceCalculator()
@@ -194,7 +209,18 @@ double ResonanceCalculator::inductance() const
 
 void ResonanceCalculator::ShowResonance()
 {
-    ResonanceTexts t = ResonanceDisplay(State(), DecimalSeparator(), Tuning);
+    const std::string& separator = DecimalSeparator();
+    ResonanceTexts t;
+    try {
+        t = ResonanceDisplay(State(), separator, Tuning);
+        FreqToX(t.SkF); // a frequency the scale cannot place faults here, before anything is written
+    } catch (const ArithmeticFault&) {
+        // The frequency, its panel, tooltip and marker stay as they were, together; the values'
+        // panels follow what is stored, as the copy line made from them does.
+        skCPanel.SetCaption(capacitanceText(State(), separator));
+        skLPanel.SetCaption(inductanceText(State(), separator));
+        throw;
+    }
     skCPanel.SetCaption(std::move(t.skCPanel));
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;

@@ -42,12 +42,15 @@ std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 // The wavelength in m of a frequency in MHz, c / f.
 double Wavelength(double mhz);
+// A wavelength in m with three significant digits, at most two decimals: "596 m", "50,0 m", "2,31 m".
+std::string WavelengthText(double metres, std::string_view separator);
 // What a builder needs next: the wavelength and what the frequency is used for today (Bands.h):
 // "Wellenlänge 596 m, zwischen den Bändern", "Wellenlänge 50,0 m, 49-m-Rundfunkband", "Wellenlänge
 // 41,6 m, 40-m-Amateurfunkband und 41-m-Rundfunkband" where one band ends as the next begins.
 std::string ResonanceBuilderText(double mhz, std::string_view separator);
 
-// A wanted frequency as the user types it: "1,5 MHz", "530 kHz", or a bare number meaning kHz. In MHz.
+// A wanted frequency as the user types it: "1,5 MHz", "530 kHz", "5 Hz", "1,5 GHz", or a bare number
+// meaning kHz. In MHz.
 std::optional<double> ReadFrequency(std::string_view typed, std::string_view separator);
 
 class ResonanceCalculator;
@@ -63,8 +66,9 @@ extern const TunedSlider CapacitanceSlider, InductanceSlider;
 // The range and position of the tuned slider whose resulting frequency is nearest the wanted one
 // (MHz): every position in every range is tried on a scratch copy of `circuit`, as a click on the
 // range button and then a user's move of the slider, so it agrees with what the page shows after
-// the same click and move. A tie keeps the range latched now. Reachable: the wish lies between the
-// least and the greatest frequency the tries give.
+// the same click and move. Nearest by the exact distance (Nearer), so a wish beyond either end lands
+// on that end; a tie keeps the range latched now. Reachable: the wish lies between the least and the
+// greatest frequency the tries give.
 struct RangeWish {
     GroupButton ResonanceCalculator::*range;
     int position;

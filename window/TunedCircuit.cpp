@@ -56,7 +56,8 @@ std::string valuePanel(const ResonanceCalculator& page, const TunedSlider& slide
     return slider.slider == InductanceSlider.slider ? t.skLPanel : t.skCPanel;
 }
 
-double carried(const TForm1& form, Carry what)
+// None where the coil has no inductance (the closed form beyond its range).
+std::optional<double> carried(const TForm1& form, Carry what)
 {
     switch (what) {
     case Carry::Inductance:
@@ -176,12 +177,11 @@ RangeValue PositionForValue(const ResonanceCalculator& page, const TunedSlider& 
 
 Carried CarryToResonance(TForm1& form, Carry what)
 {
-    const double wanted = carried(form, what);
+    const std::optional<double> wanted = carried(form, what);
     const TunedSlider& slider = tuned(what);
-    // A fault left the coil without an inductance to carry (its panel shows none).
-    if (!(wanted > 0) || !std::isfinite(wanted))
-        return {false, false, "Kein Wert zum Übernehmen"};
-    const RangeValue found = PositionForValue(form.resonance, slider, wanted);
+    if (!wanted || !(*wanted > 0) || !std::isfinite(*wanted))
+        return {false, false, "Die Spule hat hier keine Induktivität zum Übernehmen"};
+    const RangeValue found = PositionForValue(form.resonance, slider, *wanted);
     form.SpeedButton2.Click(); // as the navigation button's click, which latches it
     if (!SetTunedSlider(form, slider, found.range, found.position))
         return {true, true, {}};

@@ -27,7 +27,7 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
         return {false, false, "Keine Windungszahl ergibt hier eine Induktivität."};
     if (!form.Deliver([&] { c.AnzTrack.Move(turns->turns); }))
         return {true, true, {}};
-    if (turns->reachable)
+    if (turns->reached)
         return {true, true, {}};
     return {true, false, nearest(SingleSpaced(c.InduktPanel.Caption()), std::to_string(c.Anz) + " Windungen")};
 }
@@ -56,8 +56,8 @@ WishQuestion Question(const TForm1& form, Wish wish)
     const std::string frequency = SingleSpaced(form.resonance.skFPanel.Caption());
     switch (wish) {
     case Wish::TurnsForInductance:
-        return {"Windungszahl für Induktivität",
-                "Gewünschte Induktivität in uH:", FormatFixed(form.coil.Indukt, 2, DecimalSeparator())};
+        return {"Windungszahl für Induktivität", "Gewünschte Induktivität in uH:",
+                form.coil.Indukt ? FormatFixed(*form.coil.Indukt, 2, DecimalSeparator()) : std::string()};
     case Wish::CapacitanceForFrequency:
         return {"Kapazität für Frequenz", prompt, frequency};
     case Wish::InductanceForFrequency:

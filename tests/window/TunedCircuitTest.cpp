@@ -330,7 +330,7 @@ TEST_P(Carries, TheNearestReachableValueAsByHand)
     };
     auto f = page();
     const bool inductance = row.what == Carry::Inductance;
-    const double wanted = inductance                            ? f->coil.Indukt
+    const double wanted = inductance                            ? *f->coil.Indukt
                           : row.what == Carry::LeastCapacitance ? f->varcap.CMinRes
                                                                 : f->varcap.CMaxRes;
     const std::string source = inductance                            ? f->coil.InduktPanel.Caption()
@@ -470,10 +470,14 @@ TEST_F(GermanText, TheGuidesWorkedExample)
     EXPECT_EQ(f.Register.PageIndex(), TForm1::spule);
     EXPECT_EQ(q.title, "Windungszahl für Induktivität");
     EXPECT_EQ(q.start, "301,00");
-    EXPECT_TRUE(Grant(f, Wish::TurnsForInductance, q.start).moved);
+    EXPECT_EQ(Grant(f, Wish::TurnsForInductance, q.start).line,
+              "Nächster erreichbarer Wert: 300,13 uH bei 76 Windungen");
     EXPECT_EQ(f.coil.AnzPanel.Caption(), "76");
     EXPECT_EQ(f.coil.LngPanel.Caption(), "23  mm");
     EXPECT_EQ(f.coil.InduktPanel.Caption(), "300,13  uH");
+    EXPECT_NE(f.coil.CopyLine().find("Drahtlänge 11,94 m; nach Knight (Luftspule): Eigenkapazität 1,57 pF, "
+                                     "Eigenresonanz 7,33 MHz"),
+              std::string::npos);
     // and back: the coil's inductance carried to the circuit
     EXPECT_TRUE(CarryToResonance(f, Carry::Inductance).reached);
     EXPECT_EQ(r.skLPanel.Caption(), "300  uH");

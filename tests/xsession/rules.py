@@ -17,7 +17,8 @@ class Fault(Exception):
 
 def format_fixed(value, digits):
     """Fixed-point text: 18 significant digits, halves away from zero on the digit string, at
-    most 12 significant digits, no "-0", scientific past 12 integer digits."""
+    most 12 significant digits, no "-0", scientific past 12 integer digits (also by a carry), with
+    the 12 digits kept."""
     text = "%.17e" % abs(value)
     mantissa = text[0] + text[2:19]
     exponent = int(text[20:])
@@ -36,8 +37,8 @@ def format_fixed(value, digits):
         places = -last_weight
         kept = kept.rjust(places + 1, "0")
         integer, decimals = kept[:-places], kept[-places:]
-    if len(integer) > 12:
-        return ("%.*e" % (digits + 11, value)).replace(".", SEPARATOR)
+    if len(integer) > 12:  # kept: the 12 digits, or 1 and 12 zeros after a carry
+        return ("-" if value < 0 else "") + kept[0] + SEPARATOR + kept[1:12] + "e%+03d" % (len(integer) - 1)
     decimals = decimals.ljust(digits, "0")
     return ("-" if value < 0 else "") + integer + (SEPARATOR + decimals if digits > 0 else "")
 
@@ -121,6 +122,10 @@ class Coil:
         self.texts["Abstand"] = format_fixed(self.abst / 100, 2) + "  mm"
         self.texts["Länge"] = format_fixed(self.lng, 0) + "  mm"
         self.texts["Durchmesser"] = format_fixed(self.diam, 0) + "  mm"
+        try:  # the warning too, where the stored d/l gives it
+            self.warning = divide(self.diam, self.lng) > (30 if self.method == 1 else 5)
+        except Fault:
+            pass
 
     def show(self):
         """Writes the panels in order; a fault in the inductance leaves it and the warning as
@@ -129,8 +134,11 @@ class Coil:
         n, d, l = self.anz, self.diam, self.lng
         top = 9.87 * d * d * n * n  # beyond the range of double: inf, as in C++
         if self.method == 1:
-            self.warning = False
+            self.warning = divide(d, l) > 30
             q = divide(0.45 * d, l) + 1 - divide(divide(0.003 * d * d, l), l)
+            if not q > 0:  # from d/l = 152.2 on the closed form has no value
+                self.texts["Induktivität"] = "—"
+                return
             inductance = divide(divide(top, l), q) / 10000
         else:
             self.warning = divide(d, l) > 5
