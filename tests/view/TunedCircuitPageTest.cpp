@@ -4,6 +4,7 @@
 
 #include "canvas/FrequencyScale.h"
 #include "support/WindowDriver.h"
+#include "view/style/Colours.h"
 #include "view/widgets/ScalePaintBox.h"
 
 #include <QAction>
@@ -224,6 +225,27 @@ private slots:
         QCOMPARE(find<QLabel>("skFPanel")->toolTip(), tipBefore);
         QTest::qWait(50);
         QCOMPARE(scale(), plain);
+    }
+
+    // Under a dark palette the scale keeps its own colours, and the range stands out from the lane
+    // as a graphic must (3 : 1 at least).
+    void tuningRangeUnderADarkPalette()
+    {
+        Close();
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(QPalette(QColor(0x35, 0x35, 0x35), QColor(0x2D, 0x2D, 0x2D)));
+        QVERIFY(Open());
+        click("SpeedButton3");
+        shortcut(Qt::Key_A);
+        QTest::qWait(50);
+        const QImage image = scale();
+        const qreal r = image.devicePixelRatio();
+        const FrequencyScale::RangeX range = *window->Form().resonance.Scale.Range;
+        const int middle = int(((range.from + range.to) / 2 + 0.5) * r);
+        QCOMPARE(colourAt(image, middle, int((ScaleRows::RangeBar + 1.5) * r)), ScaleColour::Range);
+        QCOMPARE(colourAt(image, middle, int((ScaleRows::Lane + 1.5) * r)), ScaleColour::Lane);
+        QVERIFY(Colours::Contrast(QColor::fromRgb(ScaleColour::Range), QColor::fromRgb(ScaleColour::Lane)) >= 3);
+        QApplication::setPalette(before);
     }
 
     // A carried value the page reaches leaves the focus on the moved slider; one beyond it is set to
