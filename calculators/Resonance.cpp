@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 
 #include <cmath>
 #include <utility>
@@ -19,12 +18,13 @@ double ThomsonFrequency(double lMicrohenry, double cPicofarad)
     return Divide(159, std::sqrt(lMicrohenry * cPicofarad));
 }
 
-std::string FrequencyText(double mhz, std::string_view separator)
-{
-    return mhz >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
-}
-
 namespace {
+
+// A frequency in the unit and decimals the panel shows `shown` in.
+std::string frequencyTextAs(double mhz, double shown, std::string_view separator)
+{
+    return shown >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
+}
 
 std::string capacitanceText(const ResonanceState& s, std::string_view separator)
 {
@@ -37,6 +37,11 @@ std::string inductanceText(const ResonanceState& s, std::string_view separator)
 }
 
 } // namespace
+
+std::string FrequencyText(double mhz, std::string_view separator)
+{
+    return frequencyTextAs(mhz, mhz, separator);
+}
 
 ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
                                 const std::optional<CapacitorRange>& tuning)
@@ -115,7 +120,8 @@ const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack,
                                    {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100,
                                     &ResonanceCalculator::sk1000}};
 
-RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned, double wanted)
+std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
+                                              double wanted)
 {
     // The latched range first, so that a tie keeps it.
     std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
@@ -124,21 +130,25 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
     ResonanceCalculator trial;
     Slider& slider = trial.*tuned.slider;
     std::optional<RangeWish> best;
-    double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (auto range : ranges) {
         for (int p = slider.Min(); p <= slider.Max(); ++p) {
             trial.Take(circuit);
-            (trial.*range).Click();
-            slider.Move(p);
+            try {
+                (trial.*range).Click();
+                slider.Move(p);
+            } catch (const ArithmeticFault&) {
+                continue; // a click or move that faults is no answer
+            }
             const double f = trial.SkF;
-            least = std::min(least, f);
-            greatest = std::max(greatest, f);
             if (!best || Nearer(f, best->frequency, wanted))
                 best = RangeWish{range, p, f, false};
         }
     }
-    best->reachable = least <= wanted && wanted <= greatest;
-    return *best;
+    // The wish in the panel's unit and decimals for the value set: 999,62 kHz shows "1000  kHz", and
+    // so does a wish of 1 MHz. The separator makes no difference to the comparison.
+    if (best)
+        best->reached = FrequencyText(best->frequency, ".") == frequencyTextAs(wanted, best->frequency, ".");
+    return best;
 }
 
 ResonanceCalculator::ResonanceCalculator()

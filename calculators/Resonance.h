@@ -67,15 +67,18 @@ extern const TunedSlider CapacitanceSlider, InductanceSlider;
 // (MHz): every position in every range is tried on a scratch copy of `circuit`, as a click on the
 // range button and then a user's move of the slider, so it agrees with what the page shows after
 // the same click and move. Nearest by the exact distance (Nearer), so a wish beyond either end lands
-// on that end; a tie keeps the range latched now. Reachable: the wish lies between the least and the
-// greatest frequency the tries give.
+// on that end; a tie keeps the range latched now; a try that faults is no answer. Reached: the
+// frequency panel's text for the value set is the wish's in the same unit and decimals (within the
+// panel's last digit: "1000  kHz" for 999,62 kHz and a wish of 1 MHz; not "6,01  MHz" for 6 MHz).
+// None when every try faults.
 struct RangeWish {
     GroupButton ResonanceCalculator::*range;
     int position;
     double frequency; // MHz
-    bool reachable;
+    bool reached;
 };
-RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned, double wanted);
+std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
+                                              double wanted);
 
 class ResonanceCalculator {
 public:

@@ -2,6 +2,7 @@
 
 #include "calculators/Bands.h"
 #include "calculators/TuningRange.h"
+#include "common/Nearest.h"
 #include "common/UStandard.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ const TunedSlider& tuned(Carry what)
     return what == Carry::Inductance ? InductanceSlider : CapacitanceSlider;
 }
 
-// How far apart two positive values lie on the log scale: 1 against 2 as far as 100 against 200,
-// where a difference of large values would round to a tie in double precision.
+// How far apart two positive values lie on the log scale: 1 against 2 as far as 100 against 200.
 double apart(double value, double wanted)
 {
     return std::abs(std::log(value / wanted));
@@ -164,7 +164,7 @@ RangeValue PositionForValue(const ResonanceCalculator& page, const TunedSlider& 
 {
     std::optional<RangeValue> best;
     eachValue(page, slider, [&](auto range, int p, double value) {
-        if (!best || apart(value, wanted) < apart(best->value, wanted))
+        if (!best || Nearer(value, best->value, wanted))
             best = RangeValue{range, p, value, false};
     });
     // The page with the range latched shows the value's digits.

@@ -24,12 +24,12 @@ struct Carried {
     std::string line;
 };
 // Shows the resonance page and sets its L (or C) slider and range to the value nearest the carried
-// one on the log scale; of two as near, the range latched now.
+// one, as the wishes compare them; of two as near, the range latched now.
 Carried CarryToResonance(TForm1& form, Carry what);
 // The slider a carry moves: the window gives it the keyboard focus afterwards.
 Slider& CarriedSlider(TForm1& form, Carry what);
 
-// The nearest value by ratio to `wanted` (uH or pF) that the slider reaches in any of its ranges,
+// The value nearest `wanted` (uH or pF) that the slider reaches in any of its ranges,
 // tried on a scratch copy of the page as a click on the range and a move of the slider. Reached:
 // the panel would show the wanted value as it shows the one found.
 struct RangeValue {

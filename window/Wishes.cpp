@@ -40,10 +40,15 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
         return {false, false, "Bitte eine Frequenz eingeben, z. B. 1" + separator + "5 MHz, 530 kHz oder 530 (kHz)."};
     ResonanceCalculator& r = form.resonance;
     const TunedSlider& slider = tuned(wish);
-    const RangeWish found = PositionForFrequency(r, slider, *wanted);
-    if (!SetTunedSlider(form, slider, found.range, found.position))
+    const std::optional<RangeWish> found = PositionForFrequency(r, slider, *wanted);
+    if (!found)
+        return {false, false,
+                wish == Wish::CapacitanceForFrequency ? "Keine Kapazität ergibt hier eine Frequenz."
+                                                      : "Keine Induktivität ergibt hier eine Frequenz."};
+    // The range is latched and the slider moved in one action, as the search tried them.
+    if (!SetTunedSlider(form, slider, found->range, found->position))
         return {true, true, {}};
-    if (found.reachable)
+    if (found->reached)
         return {true, true, {}};
     return {true, false, nearest(SingleSpaced(r.skFPanel.Caption()), SingleSpaced((r.*slider.panel).Caption()))};
 }

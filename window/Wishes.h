@@ -23,8 +23,9 @@ WishQuestion Question(const TForm1& form, Wish wish);
 
 // After the user's answer: `moved` when the slider was moved (as the user's move: the window gives
 // it the keyboard focus afterwards); `done` closes the dialog (set as wished, or a fault was reported); otherwise
-// `line` says in one line why it stays open: the text was no value (nothing changed), or the wish
-// lay beyond reach and the nearest reachable value is set.
+// `line` says in one line why it stays open: the text was no value or no position gives one (nothing
+// changed), or the panel cannot show the wish (beyond the range, or between two positions' values
+// as the panel's digits tell them apart) and the nearest reachable value is set.
 struct WishAnswer {
     bool moved;
     bool done;

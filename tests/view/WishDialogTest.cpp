@@ -256,8 +256,11 @@ private slots:
         QTest::newRow("C for 1 kHz, beyond reach")
             << "," << true << "1 kHz"
             << "sk600" << 600 << "Nächster erreichbarer Wert: 459 kHz bei 600 pF";
-        QTest::newRow("L for 7,2 MHz") << "," << false << "7,2 MHz"
-                                       << "sk10" << 98 << "";
+        QTest::newRow("L for 7,2 MHz, shown 7,18 MHz")
+            << "," << false << "7,2 MHz"
+            << "sk10" << 98 << "Nächster erreichbarer Wert: 7,18 MHz bei 0,98 uH";
+        QTest::newRow("L for 7,18 MHz") << "," << false << "7,18 MHz"
+                                        << "sk10" << 98 << "";
         QTest::newRow("L for 100 MHz, beyond reach")
             << "," << false << "100 MHz"
             << "sk10" << 50 << "Nächster erreichbarer Wert: 10,06 MHz bei 0,50 uH";

@@ -292,8 +292,8 @@ TEST_P(TuningRanges, TheInductanceForEachBandCoversItCentredOrSaysWhyNot)
 
 INSTANTIATE_TEST_SUITE_P(Capacitors, TuningRanges, testing::ValuesIn(capacitors), RowName{});
 
-// A value carried to the resonance page: set to the reachable value nearest it on the log scale
-// (over the test's own list of reachable values), as the same click on the range and move by hand
+// A value carried to the resonance page: set to the reachable value nearest it (over the test's own
+// list of reachable values), as the same click on the range and move by hand
 // set it, on the resonance page; where the panel cannot show the value, the nearest is named.
 struct CarryRow {
     const char* name;
@@ -352,7 +352,7 @@ TEST_P(Carries, TheNearestReachableValueAsByHand)
         }
     double nearest = reachable.front();
     for (double v : reachable)
-        if (std::abs(std::log(v / wanted)) < std::abs(std::log(nearest / wanted)))
+        if (std::abs(v - wanted) < std::abs(nearest - wanted))
             nearest = v;
     const double shown = number((inductance ? r.skLPanel : r.skCPanel).Caption());
     EXPECT_NEAR(shown, nearest, 1e-9);

@@ -202,22 +202,34 @@ TEST_P(FrequencyWishes, LeastErrorOverEveryPositionInEveryRangeAndThePageAsAfter
         const double wanted = *ReadFrequency(typed, ",");
         SCOPED_TRACE(typed);
         auto f = resonancePage(row.setup);
-        const RangeWish found = PositionForFrequency(f->resonance, tuned, wanted);
+        const std::optional<RangeWish> search = PositionForFrequency(f->resonance, tuned, wanted);
+        ASSERT_TRUE(search);
+        const RangeWish& found = *search;
         int range = 0;
         while (tuned.ranges[range] != found.range)
             ++range;
         EXPECT_EQ(found.frequency, hand.at({range, found.position}));
         for (const auto& [at, fr] : hand)
             EXPECT_LE(std::abs(found.frequency - wanted), std::abs(fr - wanted)) << at.first << "/" << at.second;
-        EXPECT_EQ(found.reachable, least <= wanted && wanted <= greatest);
+        if (wanted < least) {
+            EXPECT_EQ(found.frequency, least);
+        }
+        if (wanted > greatest) {
+            EXPECT_EQ(found.frequency, greatest);
+        }
 
         const WishAnswer answer = Grant(*f, row.wish, typed);
         auto twin = resonancePage(row.setup);
         (twin->resonance.*found.range).Click();
         twin->user.MoveTo(twin->resonance.*tuned.slider, found.position);
         EXPECT_EQ(panels(f->resonance), panels(twin->resonance));
-        EXPECT_EQ(answer.done, found.reachable);
-        if (!found.reachable) {
+        // reached: the panel shows the wish in the panel's own unit and decimals
+        const std::string& shown = twin->resonance.skFPanel.Caption();
+        const std::string wishShown =
+            shown.ends_with("kHz") ? FormatFixed(wanted * 1000, 0) + "  kHz" : FormatFixed(wanted, 2) + "  MHz";
+        EXPECT_EQ(found.reached, shown == wishShown);
+        EXPECT_EQ(answer.done, found.reached);
+        if (!found.reached) {
             EXPECT_EQ(answer.line, "Nächster erreichbarer Wert: " + SingleSpaced(twin->resonance.skFPanel.Caption()) +
                                        " bei " + SingleSpaced((twin->resonance.*tuned.panel).Caption()));
         }
@@ -245,10 +257,11 @@ TEST_F(GermanText, AFrequencyTwoRangesGiveAlikeKeepsTheLatchedRange)
 {
     for (auto [latched, position] : {std::pair{&ResonanceCalculator::sk60, 300}, {&ResonanceCalculator::sk600, 30}}) {
         auto f = resonancePage({latched, position, &ResonanceCalculator::sk1000, 200});
-        const RangeWish found = PositionForFrequency(f->resonance, CapacitanceSlider, f->resonance.SkF);
-        EXPECT_EQ(found.range, latched);
-        EXPECT_EQ(found.position, position);
-        EXPECT_TRUE(found.reachable);
+        const std::optional<RangeWish> found = PositionForFrequency(f->resonance, CapacitanceSlider, f->resonance.SkF);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->range, latched);
+        EXPECT_EQ(found->position, position);
+        EXPECT_TRUE(found->reached);
     }
 }
 

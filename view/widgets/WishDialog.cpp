@@ -22,9 +22,9 @@ QString text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// Enter grants the wish. It closes the dialog once the page shows the value; a text that is no
-// value, or a wish beyond reach (whose nearest value is then set), keeps it open with one line
-// saying so, and Escape closes it.
+// Enter grants the wish. It closes the dialog once the page's panel shows the value as typed would
+// show; a text that is no value, or a wish the panel cannot show (whose nearest value is then set),
+// keeps it open with one line saying so, and Escape closes it.
 class WishDialog : public QDialog {
 public:
     WishDialog(Binding& b, WishAsk ask, QWidget* parent) : QDialog(parent), b_(b), ask_(std::move(ask))
