@@ -127,7 +127,7 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
     std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
     std::stable_partition(ranges.begin(), ranges.end(), [&circuit](auto range) { return (circuit.*range).Down(); });
 
-    ResonanceCalculator trial;
+    ResonanceCalculator trial(circuit.Format());
     Slider& slider = trial.*tuned.slider;
     std::optional<RangeWish> best;
     for (auto range : ranges) {
@@ -151,7 +151,15 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
     return best;
 }
 
-ResonanceCalculator::ResonanceCalculator()
+// The user's move by one, and a refresh, also at the slider's bound.
+const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
+    {&ResonanceCalculator::skCDownButton, &ResonanceCalculator::skCTrack, -1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skCUpButton, &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skLDownButton, &ResonanceCalculator::skLTrack, -1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skLUpButton, &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+}};
+
+ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)
 {
     skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
     skLTrack.OnChange = [this](MoveOrigin origin) { skLTrackChange(origin); };
@@ -160,10 +168,7 @@ ResonanceCalculator::ResonanceCalculator()
     sk10.OnClick = [this] { sk10Click(); };
     sk100.OnClick = [this] { sk100Click(); };
     sk1000.OnClick = [this] { sk1000Click(); };
-    SpeedButton14.OnClick = [this] { SpeedButton14Click(); };
-    SpeedButton15.OnClick = [this] { SpeedButton15Click(); };
-    SpeedButton16.OnClick = [this] { SpeedButton16Click(); };
-    SpeedButton17.OnClick = [this] { SpeedButton17Click(); };
+    BindSteps(*this, Steps);
 }
 
 void ResonanceCalculator::ApplyDefaults()
@@ -219,7 +224,7 @@ double ResonanceCalculator::inductance() const
 
 void ResonanceCalculator::ShowResonance()
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = format_.separator;
     ResonanceTexts t;
     try {
         t = ResonanceDisplay(State(), separator, Tuning);
@@ -282,29 +287,6 @@ void ResonanceCalculator::sk100Click()
 void ResonanceCalculator::sk1000Click()
 {
     SkL = inductance();
-    ShowResonance();
-}
-
-// A step button is the user's move of its slider by one; it refreshes also where the slider stands
-// at its bound and does not move.
-void ResonanceCalculator::SpeedButton14Click()
-{
-    skCTrack.Move(skCTrack.Position() - 1);
-    ShowResonance();
-}
-void ResonanceCalculator::SpeedButton15Click()
-{
-    skCTrack.Move(skCTrack.Position() + 1);
-    ShowResonance();
-}
-void ResonanceCalculator::SpeedButton16Click()
-{
-    skLTrack.Move(skLTrack.Position() - 1);
-    ShowResonance();
-}
-void ResonanceCalculator::SpeedButton17Click()
-{
-    skLTrack.Move(skLTrack.Position() + 1);
     ShowResonance();
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,7 +83,9 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
 
 class ResonanceCalculator {
 public:
-    ResonanceCalculator();
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit ResonanceCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // state
     double SkC = 0; // capacitance in pF
@@ -90,14 +93,15 @@ public:
     double SkF = 0; // resonant frequency in MHz
 
     // controls
-    ButtonParent Panel15;
+    ButtonParent ResonanceInputPanel;
     Slider skCTrack{30, 600, 3};
     Slider skLTrack{50, 1000, 3};
     ValuePanel skCPanel, skLPanel, skFPanel;
-    GroupButton SpeedButton14{Panel15, 0}, SpeedButton15{Panel15, 0};
-    GroupButton SpeedButton16{Panel15, 0}, SpeedButton17{Panel15, 0};
-    GroupButton sk60{Panel15, 2, "60 pF"}, sk600{Panel15, 2, "600 pF"};
-    GroupButton sk10{Panel15, 1, "10 uH"}, sk100{Panel15, 1, "100 uH"}, sk1000{Panel15, 1, "1 mH"};
+    GroupButton skCDownButton{ResonanceInputPanel, 0}, skCUpButton{ResonanceInputPanel, 0};
+    GroupButton skLDownButton{ResonanceInputPanel, 0}, skLUpButton{ResonanceInputPanel, 0};
+    GroupButton sk60{ResonanceInputPanel, 2, "60 pF"}, sk600{ResonanceInputPanel, 2, "600 pF"};
+    GroupButton sk10{ResonanceInputPanel, 1, "10 uH"}, sk100{ResonanceInputPanel, 1, "100 uH"},
+        sk1000{ResonanceInputPanel, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
     // The variable capacitor whose tuning range the page shows with its L, on the scale and in the
     // frequency panel's description; none: no range shown. Part of the window's state only.
@@ -118,6 +122,9 @@ public:
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The step buttons, each with its slider and direction.
+    static const std::array<StepRow<ResonanceCalculator>, 4> Steps;
+
     // handlers
     void skCTrackChange(MoveOrigin origin);
     void skLTrackChange(MoveOrigin origin);
@@ -126,16 +133,14 @@ public:
     void sk10Click();
     void sk100Click();
     void sk1000Click();
-    void SpeedButton14Click();
-    void SpeedButton15Click();
-    void SpeedButton16Click();
-    void SpeedButton17Click();
     void ClientPaint();
 
     ResonanceCalculator(const ResonanceCalculator&) = delete;
     ResonanceCalculator& operator=(const ResonanceCalculator&) = delete;
 
 private:
+    const NumberFormat& format_;
+
     void showTuning(); // the tuning range on the scale, or none
     double capacitance() const;
     double inductance() const;

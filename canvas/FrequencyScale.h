@@ -5,6 +5,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/ScaleColour.h"
+#include "common/UStandard.h"
 
 #include <array>
 #include <optional>
@@ -50,6 +51,9 @@ int FreqToX(double f);
 
 class FrequencyScale {
 public:
+    // The tick labels are written in `format`, which outlives the scale.
+    explicit FrequencyScale(const NumberFormat& format) : format_(format) {}
+
     // No canvas: the scale still keeps track of its marker but draws nothing.
     void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
 
@@ -73,5 +77,6 @@ private:
     void markerLines(int x);
     void rangeBlocks(Colour c); // the range's bar and ends in colour c, cut to the canvas
 
+    const NumberFormat& format_;
     Canvas* canvas_ = nullptr;
 };

@@ -35,7 +35,7 @@ std::vector<GroupButton ResonanceCalculator::*> rangesOf(const ResonanceCalculat
 // position, value)` for each in the order of rangesOf.
 template <class Visit> void eachValue(const ResonanceCalculator& page, const TunedSlider& slider, Visit visit)
 {
-    ResonanceCalculator trial;
+    ResonanceCalculator trial(page.Format());
     Slider& s = trial.*slider.slider;
     const bool inductance = slider.slider == InductanceSlider.slider;
     for (auto range : rangesOf(page, slider))
@@ -52,12 +52,12 @@ std::string valuePanel(const ResonanceCalculator& page, const TunedSlider& slide
 {
     ResonanceState s = page.State();
     (slider.slider == InductanceSlider.slider ? s.SkL : s.SkC) = value;
-    const ResonanceTexts t = ResonanceDisplay(s, DecimalSeparator());
+    const ResonanceTexts t = ResonanceDisplay(s, page.Format().separator);
     return slider.slider == InductanceSlider.slider ? t.skLPanel : t.skCPanel;
 }
 
 // None where the coil has no inductance (the closed form beyond its range).
-std::optional<double> carried(const TForm1& form, Carry what)
+std::optional<double> carried(const WindowModel& form, Carry what)
 {
     switch (what) {
     case Carry::Inductance:
@@ -70,7 +70,7 @@ std::optional<double> carried(const TForm1& form, Carry what)
     return form.varcap.CMaxRes;
 }
 
-std::string carriedText(const TForm1& form, Carry what)
+std::string carriedText(const WindowModel& form, Carry what)
 {
     switch (what) {
     case Carry::Inductance:
@@ -83,9 +83,9 @@ std::string carriedText(const TForm1& form, Carry what)
     return SingleSpaced(form.varcap.cMaxResPanel.Caption());
 }
 
-std::string ratioText(double ratio)
+std::string ratioText(double ratio, std::string_view separator)
 {
-    return "1 : " + FormatFixed(ratio, 2, DecimalSeparator());
+    return "1 : " + FormatFixed(ratio, 2, separator);
 }
 
 // The C1 and C2 the capacitor page reaches, each as its page stores it after a click on the range
@@ -93,10 +93,10 @@ std::string ratioText(double ratio)
 struct Fixed {
     std::vector<double> series, parallel;
 };
-Fixed reachableFixed()
+Fixed reachableFixed(const NumberFormat& format)
 {
     Fixed f;
-    VarCapCalculator trial;
+    VarCapCalculator trial(format);
     trial.ApplyDefaults();
     trial.LatchDefaults();
     for (GroupButton* range : {&trial.ser1, &trial.ser2})
@@ -118,12 +118,14 @@ Fixed reachableFixed()
 
 // Why the capacitor cannot cover the band, and the C1 and C2 that would: of those whose ratio is
 // enough, the least ratio, which spreads the band widest over the capacitor's turn.
-std::string tooLittleRatio(const TForm1& form, double have, double needed)
+std::string tooLittleRatio(const WindowModel& form, double have, double needed)
 {
-    std::string line = "Der Drehkondensator stimmt " + ratioText(have) + " ab, das Band braucht " + ratioText(needed) +
-                       ": es fehlt der Faktor " + FormatFixed(needed / have, 2, DecimalSeparator()) + ".";
+    const std::string& separator = form.Format.separator;
+    std::string line = "Der Drehkondensator stimmt " + ratioText(have, separator) + " ab, das Band braucht " +
+                       ratioText(needed, separator) + ": es fehlt der Faktor " +
+                       FormatFixed(needed / have, 2, separator) + ".";
     const VarCapCalculator& v = form.varcap;
-    const Fixed fixed = reachableFixed();
+    const Fixed fixed = reachableFixed(form.Format);
     std::optional<VarCapState> best, widest;
     double bestRatio = std::numeric_limits<double>::infinity(), widestRatio = 0;
     for (double c1 : fixed.series)
@@ -138,14 +140,14 @@ std::string tooLittleRatio(const TForm1& form, double have, double needed)
                 widestRatio = ratio;
             }
         }
-    auto named = [](const VarCapState& s) {
-        const VarCapTexts t = VarCapDisplay(s, DecimalSeparator());
+    auto named = [&separator](const VarCapState& s) {
+        const VarCapTexts t = VarCapDisplay(s, separator);
         return "C1 = " + SingleSpaced(t.cSerPanel) + " und C2 = " + SingleSpaced(t.cParPanel);
     };
     if (best)
-        return line + " Am besten passen " + named(*best) + " (" + ratioText(bestRatio) + ").";
+        return line + " Am besten passen " + named(*best) + " (" + ratioText(bestRatio, separator) + ").";
     return line + " Keine Serien- oder Parallelkapazität der Drehkondensator-Seite reicht; am weitesten kommen " +
-           named(*widest) + " (" + ratioText(widestRatio) + ").";
+           named(*widest) + " (" + ratioText(widestRatio, separator) + ").";
 }
 
 std::optional<FrequencyRange> readBand(std::string_view typed, std::string_view separator)
@@ -168,21 +170,21 @@ RangeValue PositionForValue(const ResonanceCalculator& page, const TunedSlider& 
             best = RangeValue{range, p, value, false};
     });
     // The page with the range latched shows the value's digits.
-    ResonanceCalculator shown;
+    ResonanceCalculator shown(page.Format());
     shown.Take(page);
     (shown.*best->range).SetDown(true);
     best->reached = valuePanel(shown, slider, best->value) == valuePanel(shown, slider, wanted);
     return *best;
 }
 
-Carried CarryToResonance(TForm1& form, Carry what)
+Carried CarryToResonance(WindowModel& form, Carry what)
 {
     const std::optional<double> wanted = carried(form, what);
     const TunedSlider& slider = tuned(what);
     if (!wanted || !(*wanted > 0) || !std::isfinite(*wanted))
         return {false, false, "Die Spule hat hier keine Induktivität zum Übernehmen"};
     const RangeValue found = PositionForValue(form.resonance, slider, *wanted);
-    form.SpeedButton2.Click(); // as the navigation button's click, which latches it
+    form.ResonanceButton.Click(); // as the navigation button's click, which latches it
     if (!SetTunedSlider(form, slider, found.range, found.position))
         return {true, true, {}};
     if (found.reached)
@@ -192,24 +194,24 @@ Carried CarryToResonance(TForm1& form, Carry what)
                 carriedText(form, what)};
 }
 
-Slider& CarriedSlider(TForm1& form, Carry what)
+Slider& CarriedSlider(WindowModel& form, Carry what)
 {
     return form.resonance.*tuned(what).slider;
 }
 
-void ShowTuningRange(TForm1& form, bool shown)
+void ShowTuningRange(WindowModel& form, bool shown)
 {
     ResonanceCalculator& r = form.resonance;
     if (shown) {
         r.Tuning = CapacitorRange{form.varcap.CMinRes, form.varcap.CMaxRes};
-        form.SpeedButton2.Click(); // as the navigation button's click, which latches it
+        form.ResonanceButton.Click(); // as the navigation button's click, which latches it
     } else {
         r.Tuning.reset();
     }
     form.Deliver([&r] { r.ShowResonance(); });
 }
 
-bool TuningRangeShown(const TForm1& form)
+bool TuningRangeShown(const WindowModel& form)
 {
     return form.resonance.Tuning.has_value();
 }
@@ -222,9 +224,9 @@ std::vector<std::string> BandChoices(std::string_view separator)
     return choices;
 }
 
-WishAnswer InductanceForBand(TForm1& form, std::string_view typed)
+WishAnswer InductanceForBand(WindowModel& form, std::string_view typed)
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = form.Format.separator;
     ResonanceCalculator& r = form.resonance;
     if (!r.Tuning)
         return {false, false, "Zuerst auf der Drehkondensator-Seite den Abstimmbereich zeigen."};
@@ -254,10 +256,10 @@ WishAnswer InductanceForBand(TForm1& form, std::string_view typed)
     return {true, true, {}};
 }
 
-WishQuestion TurnsForCircuit(TForm1& form)
+WishQuestion TurnsForCircuit(WindowModel& form)
 {
     WishQuestion q = Question(form, Wish::TurnsForInductance);
-    q.start = FormatFixed(form.resonance.SkL, 2, DecimalSeparator());
+    q.start = FormatFixed(form.resonance.SkL, 2, form.Format.separator);
     form.SpuleButton.Click();
     return q;
 }

@@ -25,9 +25,9 @@ struct Carried {
 };
 // Shows the resonance page and sets its L (or C) slider and range to the value nearest the carried
 // one, as the wishes compare them; of two as near, the range latched now.
-Carried CarryToResonance(TForm1& form, Carry what);
+Carried CarryToResonance(WindowModel& form, Carry what);
 // The slider a carry moves: the window gives it the keyboard focus afterwards.
-Slider& CarriedSlider(TForm1& form, Carry what);
+Slider& CarriedSlider(WindowModel& form, Carry what);
 
 // The value nearest `wanted` (uH or pF) that the slider reaches in any of its ranges,
 // tried on a scratch copy of the page as a click on the range and a move of the slider. Reached:
@@ -42,8 +42,8 @@ RangeValue PositionForValue(const ResonanceCalculator& page, const TunedSlider& 
 
 // Shows (and then follows) the tuning range of the capacitor combination on the variable-capacitor
 // page on the resonance page, which it shows; or hides it again. Nothing of it is kept after the run.
-void ShowTuningRange(TForm1& form, bool shown);
-bool TuningRangeShown(const TForm1& form);
+void ShowTuningRange(WindowModel& form, bool shown);
+bool TuningRangeShown(const WindowModel& form);
 
 // The bands the resonance page offers to find the inductance for: today's bands by name (Bands.h),
 // each with its range: "Mittelwellenband (MW): 526,5 … 1606,5 kHz".
@@ -54,8 +54,8 @@ std::vector<std::string> BandChoices(std::string_view separator);
 // the tuning range on the log scale and for which the range covers the whole band. Where the
 // capacitor's ratio is too small, `line` says by how much and which C1 and C2 on the capacitor page
 // fit the band best, or that none does, and nothing moves; also where no reachable L covers it.
-WishAnswer InductanceForBand(TForm1& form, std::string_view typed);
+WishAnswer InductanceForBand(WindowModel& form, std::string_view typed);
 
 // Shows the coil page for its turns wish, asked with the resonance page's inductance as the
 // starting text (in uH, as the wish reads it).
-WishQuestion TurnsForCircuit(TForm1& form);
+WishQuestion TurnsForCircuit(WindowModel& form);

@@ -14,9 +14,9 @@ std::string nearest(const std::string& value, const std::string& where)
     return "Nächster erreichbarer Wert: " + value + " bei " + where;
 }
 
-WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
+WishAnswer turnsForInductance(WindowModel& form, std::string_view typed)
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadInductance(typed, separator);
     if (!wanted)
         return {false, false,
@@ -32,9 +32,9 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     return {true, false, nearest(SingleSpaced(c.InduktPanel.Caption()), std::to_string(c.Anz) + " Windungen")};
 }
 
-WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
+WishAnswer sliderForFrequency(WindowModel& form, Wish wish, std::string_view typed)
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadFrequency(typed, separator);
     if (!wanted)
         return {false, false, "Bitte eine Frequenz eingeben, z. B. 1" + separator + "5 MHz, 530 kHz oder 530 (kHz)."};
@@ -55,14 +55,14 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
 
 } // namespace
 
-WishQuestion Question(const TForm1& form, Wish wish)
+WishQuestion Question(const WindowModel& form, Wish wish)
 {
     const std::string prompt = "Gewünschte Frequenz (in kHz oder MHz):";
     const std::string frequency = SingleSpaced(form.resonance.skFPanel.Caption());
     switch (wish) {
     case Wish::TurnsForInductance:
         return {"Windungszahl für Induktivität", "Gewünschte Induktivität in uH:",
-                form.coil.Indukt ? FormatFixed(*form.coil.Indukt, 2, DecimalSeparator()) : std::string()};
+                form.coil.Indukt ? FormatFixed(*form.coil.Indukt, 2, form.Format.separator) : std::string()};
     case Wish::CapacitanceForFrequency:
         return {"Kapazität für Frequenz", prompt, frequency};
     case Wish::InductanceForFrequency:
@@ -71,21 +71,21 @@ WishQuestion Question(const TForm1& form, Wish wish)
     return {"Induktivität für Frequenz", prompt, frequency};
 }
 
-WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed)
+WishAnswer Grant(WindowModel& form, Wish wish, std::string_view typed)
 {
     if (wish == Wish::TurnsForInductance)
         return turnsForInductance(form, typed);
     return sliderForFrequency(form, wish, typed);
 }
 
-Slider& MovedSlider(TForm1& form, Wish wish)
+Slider& MovedSlider(WindowModel& form, Wish wish)
 {
     if (wish == Wish::TurnsForInductance)
         return form.coil.AnzTrack;
     return form.resonance.*tuned(wish).slider;
 }
 
-bool SetTunedSlider(TForm1& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range, int position)
+bool SetTunedSlider(WindowModel& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range, int position)
 {
     // The range is latched and the slider moved in one action: a fault would leave neither half.
     ResonanceCalculator& r = form.resonance;

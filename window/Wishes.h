@@ -3,7 +3,7 @@
 // that gives it, instead of the user hunting for it by trial. Each wish moves one slider as a user
 // would (after latching its range, on the resonance page), so the page stays live afterwards.
 
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@ enum class Wish {
 struct WishQuestion {
     std::string title, prompt, start;
 };
-WishQuestion Question(const TForm1& form, Wish wish);
+WishQuestion Question(const WindowModel& form, Wish wish);
 
 // After the user's answer: `moved` when the slider was moved (as the user's move: the window gives
 // it the keyboard focus afterwards); `done` closes the dialog (set as wished, or a fault was reported); otherwise
@@ -31,13 +31,14 @@ struct WishAnswer {
     bool done;
     std::string line;
 };
-WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed);
+WishAnswer Grant(WindowModel& form, Wish wish, std::string_view typed);
 
 // The slider the wish moves: the window gives it the keyboard focus afterwards, as a user's hand
 // on it would leave it.
-Slider& MovedSlider(TForm1& form, Wish wish);
+Slider& MovedSlider(WindowModel& form, Wish wish);
 
 // Latches `range` and moves the resonance page's `slider` to `position` as one user action, the
 // way a user's click on the range button and move of the slider would. False after a fault, which
 // the window has reported.
-bool SetTunedSlider(TForm1& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range, int position);
+bool SetTunedSlider(WindowModel& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range,
+                    int position);

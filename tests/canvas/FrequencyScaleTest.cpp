@@ -2,7 +2,6 @@
 
 #include "canvas/FrequencyScale.h"
 
-#include "support/GermanText.h"
 #include "support/MemoryCanvas.h"
 #include "support/PixelRuns.h"
 
@@ -45,11 +44,10 @@ TEST(FreqToX, LogarithmicWithOneMegahertzAt270)
     }
 }
 
-class FrequencyScaleTest : public GermanText {
+class FrequencyScaleTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        GermanText::SetUp();
         scale.SetCanvas(&canvas);
         scale.DrawScale();
     }
@@ -83,7 +81,8 @@ protected:
     }
 
     MemoryCanvas canvas{647, 88, Lane};
-    FrequencyScale scale;
+    const NumberFormat german{","};
+    FrequencyScale scale{german};
 };
 
 TEST_F(FrequencyScaleTest, StripsLeaveRowZeroAndTheMarkerLaneUnpainted)
@@ -221,7 +220,8 @@ TEST(FrequencyScaleAtScreenScale, TicksAndEqualBarsKeepOneDeviceWidth)
     for (double ratio : {1.25, 1.5, 1.75, 2.0}) {
         SCOPED_TRACE(ratio);
         MemoryCanvas canvas(647, 88, Lane, ratio);
-        FrequencyScale scale;
+        const NumberFormat format;
+        FrequencyScale scale(format);
         scale.SetCanvas(&canvas);
         scale.DrawScale();
         const int tick = DeviceSpan(0, 1, ratio).length;
@@ -255,7 +255,8 @@ TEST(FrequencyScaleRange, DrawnBehindTheMarkerAndGoneWithoutATrace)
         SCOPED_TRACE(ratio);
         auto drawn = [ratio](double marker, std::optional<std::pair<double, double>> range) {
             MemoryCanvas canvas(647, 88, Lane, ratio);
-            FrequencyScale scale;
+            const NumberFormat format;
+            FrequencyScale scale(format);
             scale.SetCanvas(&canvas);
             scale.DrawScale();
             if (range)
@@ -283,7 +284,8 @@ TEST(FrequencyScaleRange, DrawnBehindTheMarkerAndGoneWithoutATrace)
 
         // The marker over the range's ends, inside it, beyond it, and back where it began.
         MemoryCanvas canvas(647, 88, Lane, ratio);
-        FrequencyScale scale;
+        const NumberFormat format;
+        FrequencyScale scale(format);
         scale.SetCanvas(&canvas);
         scale.DrawScale();
         scale.DrawMarker(0.5028);
@@ -304,7 +306,8 @@ TEST(FrequencyScaleRange, DrawnBehindTheMarkerAndGoneWithoutATrace)
 TEST(FrequencyScaleRange, CutToTheStrip)
 {
     MemoryCanvas canvas(647, 88, Lane);
-    FrequencyScale scale;
+    const NumberFormat format;
+    FrequencyScale scale(format);
     scale.SetCanvas(&canvas);
     scale.DrawScale();
     const MemoryCanvas before = canvas;

@@ -56,7 +56,7 @@ class TunedCircuitPageTest : public QObject, protected WindowDriver {
     // The capacitor of the guide's example: 32 ... 365 pF with C1 = 2 nF.
     void guidesCapacitor()
     {
-        click("SpeedButton3");
+        click("VarCapButton");
         drag("cMaxTrack", 365);
         click("ser2");
         key("cSerTrack", Qt::Key_End);
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(menuOf("InduktPanel", &keys), (QStringList{"Kopieren", "—", "Windungszahl für Induktivität …",
                                                             "Induktivität in den Schwingkreis übernehmen"}));
         QCOMPARE(keys.last(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-        click("SpeedButton3");
+        click("VarCapButton");
         keys.clear();
         QCOMPARE(menuOf("cMinResPanel", &keys),
                  (QStringList{"Kopieren", "—", "Kapazität in den Schwingkreis übernehmen",
@@ -123,7 +123,7 @@ private slots:
                               "Abstimmbereich im Schwingkreis zeigen"}));
         QCOMPARE(keys.at(2), QKeySequence(QStringLiteral("Ctrl+Shift+G")));
         // The band entry waits for a range to be shown.
-        click("SpeedButton2");
+        click("ResonanceButton");
         auto* band = window->findChild<QAction*>(QStringLiteral("InductanceForBand"));
         QVERIFY(band);
         QVERIFY(!band->isEnabled());
@@ -137,7 +137,7 @@ private slots:
     // and the frequency panel's tip and description are as before.
     void tuningRangeOnTheScale()
     {
-        click("SpeedButton2");
+        click("ResonanceButton");
         QTest::qWait(50);
         const QImage plain = scale();
         const QString tipBefore = find<QLabel>("skFPanel")->toolTip();
@@ -183,7 +183,7 @@ private slots:
                                 .arg(to)));
 
         // The greatest capacitance to the circuit: the marker on the range's low end.
-        click("SpeedButton3");
+        click("VarCapButton");
         shortcut(Qt::Key_G);
         QCOMPARE(text("skCPanel"), QStringLiteral("309  pF"));
         QTest::qWait(50);
@@ -206,10 +206,10 @@ private slots:
         for (int y = int(ScaleRows::Marker * r + 1); y < int(ScaleRows::MarkerEnd * r - 1); ++y)
             QCOMPARE(colourAt(onEnd, int((markerX + 0.5) * r), y), ScaleColour::Marker);
 
-        click("SpeedButton3");
+        click("VarCapButton");
         shortcut(Qt::Key_A);
         QCOMPARE(page(), QStringLiteral("drehko")); // hiding leaves the page as it is
-        click("SpeedButton2");
+        click("ResonanceButton");
         QTest::qWait(50);
         const QImage hidden = scale();
         for (int y = 0; y < hidden.height(); ++y)
@@ -235,7 +235,7 @@ private slots:
         const QPalette before = QApplication::palette();
         QApplication::setPalette(QPalette(QColor(0x35, 0x35, 0x35), QColor(0x2D, 0x2D, 0x2D)));
         QVERIFY(Open());
-        click("SpeedButton3");
+        click("VarCapButton");
         shortcut(Qt::Key_A);
         QTest::qWait(50);
         const QImage image = scale();
@@ -257,11 +257,11 @@ private slots:
         QCOMPARE(page(), QStringLiteral("schwingkreis"));
         QCOMPARE(text("skLPanel"), QStringLiteral("0,69  uH"));
         QVERIFY(find<QToolButton>("sk10")->isChecked());
-        QVERIFY(find<QToolButton>("SpeedButton2")->isChecked());
+        QVERIFY(find<QToolButton>("ResonanceButton")->isChecked());
         QTRY_COMPARE(QApplication::focusWidget(), find<QSlider>("skLTrack"));
         QVERIFY(!window->findChild<QMessageBox*>(QStringLiteral("CarryMessage")));
 
-        click("SpeedButton3");
+        click("VarCapButton");
         shortcut(Qt::Key_K);
         QCOMPARE(page(), QStringLiteral("schwingkreis"));
         QCOMPARE(text("skCPanel"), QStringLiteral("3,0  pF"));

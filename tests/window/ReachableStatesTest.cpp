@@ -4,7 +4,6 @@
 
 #include "calculators/Coil.h"
 #include "common/UStandard.h"
-#include "support/GermanText.h"
 #include "support/RowName.h"
 #include "support/UserHand.h"
 #include "window/Wishes.h"
@@ -32,7 +31,7 @@ std::unique_ptr<TestForm> started(const Session& moves)
 
 // The closed form at the ends of its range: the warning from d/l 30 on (as the formulas page says),
 // no value where its denominator 1 + 0.45 d/l - 0.003 (d/l)^2 is not positive (d/l 152.2 on).
-TEST_F(GermanText, TheClosedFormWarnsBeyondThirtyAndHasNoValueBeyondItsPole)
+TEST(ReachableStates, TheClosedFormWarnsBeyondThirtyAndHasNoValueBeyondItsPole)
 {
     struct Row {
         double d, l;
@@ -63,7 +62,7 @@ struct PageRow {
     const char* name;
     Session moves;
     const char* inductance; // InduktPanel
-    bool warning;           // ErrPanel1
+    bool warning;           // RatioWarningPanel
     const char* figures;    // what the tooltip's second line and the copy line's tail say
 };
 
@@ -72,7 +71,7 @@ void PrintTo(const PageRow& r, std::ostream* os)
     *os << r.name;
 }
 
-class ReachedStates : public GermanText, public testing::WithParamInterface<PageRow> {};
+class ReachedStates : public testing::Test, public testing::WithParamInterface<PageRow> {};
 
 TEST_P(ReachedStates, PanelTooltipAndCopyLineSayTheSame)
 {
@@ -80,7 +79,7 @@ TEST_P(ReachedStates, PanelTooltipAndCopyLineSayTheSame)
     auto f = started(row.moves);
     const CoilCalculator& c = f->coil;
     EXPECT_EQ(c.InduktPanel.Caption(), row.inductance);
-    EXPECT_EQ(c.ErrPanel1.Visible(), row.warning);
+    EXPECT_EQ(c.RatioWarningPanel.Visible(), row.warning);
     const std::string& description = c.InduktPanel.Description();
     EXPECT_EQ(description.substr(description.find('\n') + 1), row.figures);
     const std::string line = f->CopyLine();
@@ -147,7 +146,7 @@ void PrintTo(const WishRow& r, std::ostream* os)
     *os << r.name;
 }
 
-class GrantedWishes : public GermanText, public testing::WithParamInterface<WishRow> {};
+class GrantedWishes : public testing::Test, public testing::WithParamInterface<WishRow> {};
 
 // A wish sets the nearest reachable value; it is reached, and the dialog closes, only where the
 // panel then shows the wish in its own unit and decimals. Otherwise the dialog says the value set:
@@ -225,9 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Where every try of a wish faults, nothing changes and the dialog says so; the search itself never
 // lets a fault out (the window reports only a move's). The other slider's wish tries values that
 // replace the faulting one, and is granted.
-TEST_F(GermanText, AFrequencyWishWhereEveryTryFaultsChangesNothing)
+TEST(ReachableStates, AFrequencyWishWhereEveryTryFaultsChangesNothing)
 {
-    auto f = started([](TestForm& form) { form.SpeedButton2Click(); });
+    auto f = started([](TestForm& form) { form.ResonanceButtonClick(); });
     ResonanceCalculator& r = f->resonance;
     r.SkL = -200; // a value no slider gives, set on the model
     const std::string frequency = r.skFPanel.Caption(), capacitance = r.skCPanel.Caption();
@@ -249,9 +248,9 @@ TEST_F(GermanText, AFrequencyWishWhereEveryTryFaultsChangesNothing)
 
 // A fault on the resonance page keeps the frequency, its panel, tooltip and marker together, and
 // never shows what the fault was about (here the root of a negative product).
-TEST_F(GermanText, AResonanceFaultKeepsTheFrequencyAndItsTexts)
+TEST(ReachableStates, AResonanceFaultKeepsTheFrequencyAndItsTexts)
 {
-    auto f = started([](TestForm& form) { form.SpeedButton2Click(); });
+    auto f = started([](TestForm& form) { form.ResonanceButtonClick(); });
     ResonanceCalculator& r = f->resonance;
     const std::string frequency = r.skFPanel.Caption(), figures = r.skFPanel.Description();
     const double kept = r.SkF;

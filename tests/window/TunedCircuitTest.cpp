@@ -3,7 +3,6 @@
 // what the panels show and computes from it here, by f = 159 / sqrt(L C) and the series and
 // parallel rule, never by the program's own functions.
 
-#include "support/GermanText.h"
 #include "support/Region1Bands.h"
 #include "support/RowName.h"
 #include "support/UserHand.h"
@@ -52,7 +51,7 @@ std::unique_ptr<TestForm> capacitorPage(const Capacitor& c)
     auto f = std::make_unique<TestForm>();
     f->FormCreate();
     f->FormShow();
-    f->SpeedButton3Click();
+    f->VarCapButtonClick();
     VarCapCalculator& v = f->varcap;
     f->user.MoveTo(v.cMaxTrack, c.cMax);
     f->user.MoveTo(v.cMinTrack, c.cMin);
@@ -200,7 +199,7 @@ const Capacitor capacitors[] = {
     {"10 to 600 pF with C1 500 pF and C2 50 pF", 10, 600, true, 50, true, 10},
 };
 
-class TuningRanges : public GermanText, public testing::WithParamInterface<Capacitor> {};
+class TuningRanges : public testing::Test, public testing::WithParamInterface<Capacitor> {};
 
 // Shown with every range of L, the line follows each move of L and each change on the capacitor page.
 TEST_P(TuningRanges, TheLineIsThomsonsFormulaOverTheShownValuesAndNamesTheBandsCovered)
@@ -208,7 +207,7 @@ TEST_P(TuningRanges, TheLineIsThomsonsFormulaOverTheShownValuesAndNamesTheBandsC
     auto f = capacitorPage(GetParam());
     ResonanceCalculator& r = f->resonance;
     ShowTuningRange(*f, true);
-    EXPECT_EQ(f->Register.PageIndex(), TForm1::schwingkreis);
+    EXPECT_EQ(f->Register.PageIndex(), WindowModel::schwingkreis);
     const Shown c = combination(f->varcap);
     struct L {
         GroupButton ResonanceCalculator::*range;
@@ -228,8 +227,8 @@ TEST_P(TuningRanges, TheLineIsThomsonsFormulaOverTheShownValuesAndNamesTheBandsC
                   ResonanceBuilderText(r.SkF, ","));
     }
     // C1 one step up on the capacitor page: the range follows.
-    f->SpeedButton3Click();
-    f->varcap.SpeedButton6.Click();
+    f->VarCapButtonClick();
+    f->varcap.cSerDownButton.Click();
     const Shown moved = combination(f->varcap);
     const double shownL = number(r.skLPanel.Caption());
     EXPECT_EQ(tuningLine(r), expectedLine(thomson(shownL, moved.cMax), thomson(shownL, moved.cMin)));
@@ -316,7 +315,7 @@ std::vector<std::string> resonancePanels(const ResonanceCalculator& r)
     return shown;
 }
 
-class Carries : public GermanText, public testing::WithParamInterface<CarryRow> {};
+class Carries : public testing::Test, public testing::WithParamInterface<CarryRow> {};
 
 TEST_P(Carries, TheNearestReachableValueAsByHand)
 {
@@ -338,7 +337,7 @@ TEST_P(Carries, TheNearestReachableValueAsByHand)
                                                                      : f->varcap.cMaxResPanel.Caption();
     const Carried carried = CarryToResonance(*f, row.what);
     ResonanceCalculator& r = f->resonance;
-    EXPECT_EQ(f->Register.PageIndex(), TForm1::schwingkreis);
+    EXPECT_EQ(f->Register.PageIndex(), WindowModel::schwingkreis);
     EXPECT_TRUE(carried.moved);
     EXPECT_EQ(carried.reached, row.reached);
 
@@ -360,7 +359,7 @@ TEST_P(Carries, TheNearestReachableValueAsByHand)
 
     // By hand: to the resonance page, the range latched now clicked, the slider moved there.
     auto twin = page();
-    twin->SpeedButton2Click();
+    twin->ResonanceButtonClick();
     ResonanceCalculator& t = twin->resonance;
     for (auto range : {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600, &ResonanceCalculator::sk10,
                        &ResonanceCalculator::sk100, &ResonanceCalculator::sk1000})
@@ -396,18 +395,18 @@ INSTANTIATE_TEST_SUITE_P(CoilAndCapacitor, Carries,
                                                   },
                                                   false},
                                          CarryRow{"the capacitor's defaults, 1,5 pF below 3 pF",
-                                                  Carry::LeastCapacitance, [](TestForm& f) { f.SpeedButton3Click(); },
+                                                  Carry::LeastCapacitance, [](TestForm& f) { f.VarCapButtonClick(); },
                                                   false},
                                          CarryRow{"32 to 320 pF with C1 2 nF, its least", Carry::LeastCapacitance,
                                                   [](TestForm& f) {
-                                                      f.SpeedButton3Click();
+                                                      f.VarCapButtonClick();
                                                       f.varcap.ser2.Click();
                                                       f.user.End(f.varcap.cSerTrack);
                                                   },
                                                   true},
                                          CarryRow{"32 to 320 pF with C1 2 nF, its greatest", Carry::GreatestCapacitance,
                                                   [](TestForm& f) {
-                                                      f.SpeedButton3Click();
+                                                      f.VarCapButtonClick();
                                                       f.varcap.ser2.Click();
                                                       f.user.End(f.varcap.cSerTrack);
                                                   },
@@ -416,10 +415,10 @@ INSTANTIATE_TEST_SUITE_P(CoilAndCapacitor, Carries,
 
 // Without a range shown the band wish asks for one; a text that is neither a band nor a range
 // changes nothing.
-TEST_F(GermanText, TheBandWishNeedsARangeAndABand)
+TEST(TunedCircuit, TheBandWishNeedsARangeAndABand)
 {
     auto f = capacitorPage(capacitors[2]);
-    f->SpeedButton2Click();
+    f->ResonanceButtonClick();
     const std::vector<std::string> before = resonancePanels(f->resonance);
     EXPECT_EQ(InductanceForBand(*f, "Mittelwellenband (MW)").line,
               "Zuerst auf der Drehkondensator-Seite den Abstimmbereich zeigen.");
@@ -437,12 +436,12 @@ TEST_F(GermanText, TheBandWishNeedsARangeAndABand)
 
 // The worked example of the guide: a 365-pF capacitor with C1 = 2 nF covers the medium-wave band,
 // the one of the page's defaults does not; the coil for it on a 50-mm former with 0,30 mm pitch.
-TEST_F(GermanText, TheGuidesWorkedExample)
+TEST(TunedCircuit, TheGuidesWorkedExample)
 {
     TestForm f;
     f.FormCreate();
     f.FormShow();
-    f.SpeedButton3Click();
+    f.VarCapButtonClick();
     ShowTuningRange(f, true);
     ResonanceCalculator& r = f.resonance;
     EXPECT_EQ(tuningLine(r), "Abstimmbereich 9,19 … 9,27 MHz");
@@ -450,14 +449,14 @@ TEST_F(GermanText, TheGuidesWorkedExample)
               "Der Drehkondensator stimmt 1 : 1,01 ab, das Band braucht 1 : 3,05: es fehlt der Faktor 3,02. Keine "
               "Serien- oder Parallelkapazität der Drehkondensator-Seite reicht; am weitesten kommen C1 = 2,00 nF und "
               "C2 = 0,5 pF (1 : 2,94).");
-    f.SpeedButton3Click();
+    f.VarCapButtonClick();
     f.varcap.ser2.Click();
     f.user.End(f.varcap.cSerTrack);
     f.user.MoveTo(f.varcap.cMaxTrack, 365);
     EXPECT_EQ(f.varcap.cMinResPanel.Caption(), "32,0  pF");
     EXPECT_EQ(f.varcap.cMaxResPanel.Caption(), "309,2  pF");
     EXPECT_EQ(tuningLine(r), "Abstimmbereich 0,64 … 1,99 MHz; teilweise: Mittelwellenband (MW), 160-m-Amateurfunkband");
-    f.SpeedButton2Click();
+    f.ResonanceButtonClick();
     EXPECT_TRUE(InductanceForBand(f, "Mittelwellenband (MW): 526,5 … 1606,5 kHz").done);
     EXPECT_EQ(r.skLPanel.Caption(), "301  uH");
     EXPECT_EQ(tuningLine(r), "Abstimmbereich 0,52 … 1,62 MHz; ganz: Mittelwellenband (MW)");
@@ -465,9 +464,9 @@ TEST_F(GermanText, TheGuidesWorkedExample)
     f.SpuleButtonClick();
     f.user.MoveTo(f.coil.DiamTrack, 50);
     f.user.Home(f.coil.AbstTrack);
-    f.SpeedButton2Click();
+    f.ResonanceButtonClick();
     const WishQuestion q = TurnsForCircuit(f);
-    EXPECT_EQ(f.Register.PageIndex(), TForm1::spule);
+    EXPECT_EQ(f.Register.PageIndex(), WindowModel::spule);
     EXPECT_EQ(q.title, "Windungszahl für Induktivität");
     EXPECT_EQ(q.start, "301,00");
     EXPECT_EQ(Grant(f, Wish::TurnsForInductance, q.start).line,

@@ -91,9 +91,10 @@ void OfferBandInductance(Binding& b, QLabel* panel, const QKeySequence& key)
     QObject::connect(action, &QAction::triggered, panel, [&b, panel] {
         OpenWishDialog(b, panel->window(),
                        {{"Induktivität für Band",
-                         "Band (oder Bereich, z. B. 3" + DecimalSeparator() + "5 … 3" + DecimalSeparator() + "8 MHz):",
+                         "Band (oder Bereich, z. B. 3" + b.form.Format.separator + "5 … 3" + b.form.Format.separator +
+                             "8 MHz):",
                          {}},
-                        BandChoices(DecimalSeparator()),
+                        BandChoices(b.form.Format.separator),
                         [&b](const std::string& typed) { return InductanceForBand(b.form, typed); },
                         [&b]() -> const Slider& { return b.form.resonance.skLTrack; }});
     });

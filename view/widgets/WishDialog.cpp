@@ -1,6 +1,7 @@
 #include "view/widgets/WishDialog.h"
 
 #include "view/bind/Binding.h"
+#include "view/widgets/DialogFrame.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -73,6 +74,7 @@ public:
         layout->addWidget(field);
         layout->addWidget(line_);
         layout->addWidget(buttons);
+        FrameFixedDialog(this, entry_);
     }
 
     void accept() override
