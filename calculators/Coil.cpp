@@ -199,14 +199,14 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
 
 // The user's move by one couples, and the coupling runs once more, also at the slider's bound.
 const std::array<StepRow<CoilCalculator>, 8> CoilCalculator::Steps = {{
-    {&CoilCalculator::AnzDownButton, &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
-    {&CoilCalculator::AnzUpButton, &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
-    {&CoilCalculator::AbstDownButton, &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
-    {&CoilCalculator::AbstUpButton, &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
-    {&CoilCalculator::LngDownButton, &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
-    {&CoilCalculator::LngUpButton, &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
-    {&CoilCalculator::DiamDownButton, &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
-    {&CoilCalculator::DiamUpButton, &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
+    {MEMBER(CoilCalculator, AnzDownButton), &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
+    {MEMBER(CoilCalculator, AnzUpButton), &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
+    {MEMBER(CoilCalculator, AbstDownButton), &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
+    {MEMBER(CoilCalculator, AbstUpButton), &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
+    {MEMBER(CoilCalculator, LngDownButton), &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
+    {MEMBER(CoilCalculator, LngUpButton), &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
+    {MEMBER(CoilCalculator, DiamDownButton), &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
+    {MEMBER(CoilCalculator, DiamUpButton), &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
 }};
 
 CoilCalculator::CoilCalculator(const NumberFormat& format) : format_(format)
@@ -236,15 +236,9 @@ void CoilCalculator::ApplyDefaults()
 
 void CoilCalculator::Take(const CoilCalculator& page)
 {
-    Anz = page.Anz;
-    Abst = page.Abst;
-    Lng = page.Lng;
-    Diam = page.Diam;
-    Indukt = page.Indukt;
-    AnzTrack.PlaceQuietly(page.AnzTrack.Position());
-    AbstTrack.PlaceQuietly(page.AbstTrack.Position());
-    LngTrack.PlaceQuietly(page.LngTrack.Position());
-    DiamTrack.PlaceQuietly(page.DiamTrack.Position());
+    static_cast<CoilFields&>(*this) = page;
+    for (const StepRow<CoilCalculator>& step : Steps) // every slider has its step buttons
+        (this->*step.slider).PlaceQuietly((page.*step.slider).Position());
     ModusRadio.SetItemIndex(page.ModusRadio.ItemIndex());
     QuellenRadio.SetItemIndex(page.QuellenRadio.ItemIndex());
     for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel},

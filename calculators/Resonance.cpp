@@ -28,12 +28,12 @@ std::string frequencyTextAs(double mhz, double shown, std::string_view separator
 
 std::string capacitanceText(const ResonanceState& s, std::string_view separator)
 {
-    return FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF";
+    return FormatFixed(s.SkC, s.cDecimals, separator) + "  pF";
 }
 
 std::string inductanceText(const ResonanceState& s, std::string_view separator)
 {
-    return FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH";
+    return FormatFixed(s.SkL, s.lDecimals, separator) + "  uH";
 }
 
 } // namespace
@@ -112,19 +112,23 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
     return std::nullopt;
 }
 
-const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack,
-                                    &ResonanceCalculator::skCPanel,
-                                    {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600}};
-const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack,
-                                   &ResonanceCalculator::skLPanel,
-                                   {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100,
-                                    &ResonanceCalculator::sk1000}};
+const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack, &ResonanceCalculator::skCPanel};
+const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack, &ResonanceCalculator::skLPanel};
+
+std::vector<GroupButton ResonanceCalculator::*> TunedSlider::Ranges() const
+{
+    std::vector<GroupButton ResonanceCalculator::*> buttons;
+    for (const RangeRow<ResonanceCalculator>& row : ResonanceCalculator::Ranges)
+        if (row.slider == slider)
+            buttons.push_back(row.button);
+    return buttons;
+}
 
 std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
                                               double wanted)
 {
     // The latched range first, so that a tie keeps it.
-    std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
+    std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.Ranges();
     std::stable_partition(ranges.begin(), ranges.end(), [&circuit](auto range) { return (circuit.*range).Down(); });
 
     ResonanceCalculator trial(circuit.Format());
@@ -153,28 +157,35 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
 
 // The user's move by one, and a refresh, also at the slider's bound.
 const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
-    {&ResonanceCalculator::skCDownButton, &ResonanceCalculator::skCTrack, -1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skCUpButton, &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skLDownButton, &ResonanceCalculator::skLTrack, -1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skLUpButton, &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skCDownButton), &ResonanceCalculator::skCTrack, -1,
+     &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skCUpButton), &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skLDownButton), &ResonanceCalculator::skLTrack, -1,
+     &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skLUpButton), &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+}};
+
+// The value at the slider's maximum is what the caption says.
+const std::array<RangeRow<ResonanceCalculator>, 5> ResonanceCalculator::Ranges = {{
+    {MEMBER(ResonanceCalculator, sk60), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 10, 1},
+    {MEMBER(ResonanceCalculator, sk600), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 1, 0},
+    {MEMBER(ResonanceCalculator, sk10), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 100, 2},
+    {MEMBER(ResonanceCalculator, sk100), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 10, 1},
+    {MEMBER(ResonanceCalculator, sk1000), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 1, 0},
 }};
 
 ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)
 {
     skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
     skLTrack.OnChange = [this](MoveOrigin origin) { skLTrackChange(origin); };
-    sk60.OnClick = [this] { sk60Click(); };
-    sk600.OnClick = [this] { sk600Click(); };
-    sk10.OnClick = [this] { sk10Click(); };
-    sk100.OnClick = [this] { sk100Click(); };
-    sk1000.OnClick = [this] { sk1000Click(); };
     BindSteps(*this, Steps);
+    BindRanges(*this, Ranges, &ResonanceCalculator::ShowResonance);
 }
 
 void ResonanceCalculator::ApplyDefaults()
 {
-    // No range button is latched yet, so the handlers store p itself, which agrees with the
-    // "1 mH" and "600 pF" ranges latched at first showing.
+    // No range button is latched yet, so the values stay as set, which agrees with the "1 mH" and
+    // "600 pF" ranges latched at first showing.
     SkL = 200;
     skLTrack.SetPosition(200);
     SkC = 500;
@@ -189,14 +200,11 @@ void ResonanceCalculator::LatchDefaults()
 
 void ResonanceCalculator::Take(const ResonanceCalculator& page)
 {
-    SkC = page.SkC;
-    SkL = page.SkL;
-    SkF = page.SkF;
-    skCTrack.PlaceQuietly(page.skCTrack.Position());
-    skLTrack.PlaceQuietly(page.skLTrack.Position());
-    for (auto button : {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600, &ResonanceCalculator::sk10,
-                        &ResonanceCalculator::sk100, &ResonanceCalculator::sk1000})
-        (this->*button).SetDown((page.*button).Down());
+    static_cast<ResonanceFields&>(*this) = page;
+    for (const StepRow<ResonanceCalculator>& step : Steps) // every slider has its step buttons
+        (this->*step.slider).PlaceQuietly((page.*step.slider).Position());
+    for (const RangeRow<ResonanceCalculator>& range : Ranges)
+        (this->*range.button).SetDown((page.*range.button).Down());
     for (auto [to, from] :
          {std::pair{&skCPanel, &page.skCPanel}, {&skLPanel, &page.skLPanel}, {&skFPanel, &page.skFPanel}})
         to->SetCaption(from->Caption(), from->Description());
@@ -204,22 +212,13 @@ void ResonanceCalculator::Take(const ResonanceCalculator& page)
     Tuning = page.Tuning;
 }
 
-// Slider position to value under the latched range; each range button names the value at the
-// slider's maximum.
-double ResonanceCalculator::capacitance() const
+ResonanceState ResonanceCalculator::State() const
 {
-    int p = skCTrack.Position();
-    return sk60.Down() ? p / 10.0 : p;
-}
-
-double ResonanceCalculator::inductance() const
-{
-    int p = skLTrack.Position();
-    if (sk10.Down())
-        return p / 100.0;
-    if (sk100.Down())
-        return p / 10.0;
-    return p;
+    auto decimals = [this](Slider ResonanceCalculator::*slider) {
+        const RangeRow<ResonanceCalculator>* range = LatchedRange(*this, Ranges, slider);
+        return range ? range->decimals : 0;
+    };
+    return {SkC, SkL, decimals(&ResonanceCalculator::skCTrack), decimals(&ResonanceCalculator::skLTrack)};
 }
 
 void ResonanceCalculator::ShowResonance()
@@ -251,43 +250,16 @@ std::string ResonanceCalculator::CopyLine() const
 
 void ResonanceCalculator::skCTrackChange(MoveOrigin origin)
 {
-    SkC = capacitance();
+    ReadRange(*this, Ranges, &ResonanceCalculator::skCTrack);
     if (origin == MoveOrigin::User)
         ShowResonance();
 }
 
 void ResonanceCalculator::skLTrackChange(MoveOrigin origin)
 {
-    SkL = inductance();
+    ReadRange(*this, Ranges, &ResonanceCalculator::skLTrack);
     if (origin == MoveOrigin::User)
         ShowResonance();
-}
-
-// A range button keeps the slider where it is and re-reads the value under the new range.
-void ResonanceCalculator::sk60Click()
-{
-    SkC = capacitance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk600Click()
-{
-    SkC = capacitance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk10Click()
-{
-    SkL = inductance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk100Click()
-{
-    SkL = inductance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk1000Click()
-{
-    SkL = inductance();
-    ShowResonance();
 }
 
 void ResonanceCalculator::showTuning()

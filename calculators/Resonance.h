@@ -18,11 +18,11 @@ double ThomsonFrequency(double lMicrohenry, double cPicofarad);
 // in kHz without decimals ("503  kHz").
 std::string FrequencyText(double mhz, std::string_view separator);
 
-// What the page's texts and result are made from: the two values and the latched ranges that
-// change their digits (sk60: C in tenths of a pF; sk10, sk100: L in hundredths, tenths of a uH).
+// What the page's texts and result are made from: the two values and the digits their latched
+// ranges show them with (ResonanceCalculator::Ranges).
 struct ResonanceState {
     double SkC, SkL;
-    bool sk60, sk10, sk100;
+    int cDecimals, lDecimals;
 };
 
 // The panels' texts for a state, with the frequency they show; skFFigures, the frequency panel's
@@ -56,11 +56,12 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
 
 class ResonanceCalculator;
 
-// The slider a frequency is wished for with, its value panel and its range buttons in table order.
+// The slider a frequency is wished for with, and its value panel.
 struct TunedSlider {
     Slider ResonanceCalculator::*slider;
     ValuePanel ResonanceCalculator::*panel;
-    std::vector<GroupButton ResonanceCalculator::*> ranges;
+    // Its range buttons, in the order of the page's table (ResonanceCalculator::Ranges).
+    std::vector<GroupButton ResonanceCalculator::*> Ranges() const;
 };
 extern const TunedSlider CapacitanceSlider, InductanceSlider;
 
@@ -81,16 +82,18 @@ struct RangeWish {
 std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
                                               double wanted);
 
-class ResonanceCalculator {
+// The resonance page's state, which a copy of the page takes whole (ResonanceCalculator::Take).
+struct ResonanceFields {
+    double SkC = 0; // capacitance in pF
+    double SkL = 0; // inductance in uH
+    double SkF = 0; // resonant frequency in MHz
+};
+
+class ResonanceCalculator : public ResonanceFields {
 public:
     // Its numbers are written in `format`, which outlives the calculator.
     explicit ResonanceCalculator(const NumberFormat& format);
     const NumberFormat& Format() const { return format_; }
-
-    // state
-    double SkC = 0; // capacitance in pF
-    double SkL = 0; // inductance in uH
-    double SkF = 0; // resonant frequency in MHz
 
     // controls
     ButtonParent ResonanceInputPanel;
@@ -110,7 +113,7 @@ public:
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
-    ResonanceState State() const { return {SkC, SkL, sk60.Down(), sk10.Down(), sk100.Down()}; }
+    ResonanceState State() const;
 
     // Becomes a copy of `page`: its fields, slider positions, latched ranges and panels, without
     // running a handler. For a scratch calculator that tries a move; it draws on no canvas.
@@ -124,15 +127,12 @@ public:
 
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<ResonanceCalculator>, 4> Steps;
+    // The range buttons, each with its slider and what a position is worth under it.
+    static const std::array<RangeRow<ResonanceCalculator>, 5> Ranges;
 
     // handlers
     void skCTrackChange(MoveOrigin origin);
     void skLTrackChange(MoveOrigin origin);
-    void sk60Click();
-    void sk600Click();
-    void sk10Click();
-    void sk100Click();
-    void sk1000Click();
     void ClientPaint();
 
     ResonanceCalculator(const ResonanceCalculator&) = delete;
@@ -142,6 +142,4 @@ private:
     const NumberFormat& format_;
 
     void showTuning(); // the tuning range on the scale, or none
-    double capacitance() const;
-    double inductance() const;
 };

@@ -43,10 +43,14 @@ private:
 
 class GroupButton;
 
+// A member with its name, for a row of a page's table: MEMBER(CoilCalculator, AnzDownButton).
+#define MEMBER(Page, member) #member, &Page::member
+
 // A page's step button: a click is the user's move of `slider` by `by`, then `then` (the page's
 // coupling or refresh; nullptr: the slider's own handler is all), which so runs also where the
 // slider stands at its bound and does not move.
 template <class Page> struct StepRow {
+    const char* name; // the button's, as its member is called (MEMBER)
     GroupButton Page::*button;
     Slider Page::*slider;
     int by;
@@ -55,6 +59,27 @@ template <class Page> struct StepRow {
 
 // Gives every step button of `rows` (a page's table, which outlives it) the one rule of its row.
 template <class Page, class Rows> void BindSteps(Page& page, const Rows& rows);
+
+// A page's latching range button: under it the value at slider position p is p × times / per, its
+// panel shows the value with `decimals`, and its caption names the value at the slider's maximum.
+template <class Page> struct RangeRow {
+    const char* name; // the button's, as its member is called (MEMBER)
+    GroupButton Page::*button;
+    Slider Page::*slider;
+    double Page::*value;
+    int times, per;
+    int decimals;
+};
+
+// The latched one of the ranges of `slider` in `rows`; nullptr while none is latched.
+template <class Page, class Rows>
+const RangeRow<Page>* LatchedRange(const Page& page, const Rows& rows, Slider Page::*slider);
+// Stores the value of `slider`'s position under its latched range; while none is latched the value
+// stays as it is.
+template <class Page, class Rows> void ReadRange(Page& page, const Rows& rows, Slider Page::*slider);
+// Gives every range button of `rows` (a page's table, which outlives it) the one rule: the slider
+// stays where it is, its value is read under the new range, then `show` refreshes the page.
+template <class Page, class Rows> void BindRanges(Page& page, const Rows& rows, void (Page::*show)());
 
 // The container a group button sits in: buttons of one parent with the same non-zero group index
 // form an exclusive set.
@@ -102,6 +127,30 @@ template <class Page, class Rows> void BindSteps(Page& page, const Rows& rows)
             slider.Move(slider.Position() + row.by);
             if (row.then)
                 (page.*row.then)();
+        };
+}
+
+template <class Page, class Rows>
+const RangeRow<Page>* LatchedRange(const Page& page, const Rows& rows, Slider Page::*slider)
+{
+    for (const RangeRow<Page>& row : rows)
+        if (row.slider == slider && (page.*row.button).Down())
+            return &row;
+    return nullptr;
+}
+
+template <class Page, class Rows> void ReadRange(Page& page, const Rows& rows, Slider Page::*slider)
+{
+    if (const RangeRow<Page>* row = LatchedRange(page, rows, slider))
+        page.*row->value = (page.*slider).Position() * row->times / double(row->per);
+}
+
+template <class Page, class Rows> void BindRanges(Page& page, const Rows& rows, void (Page::*show)())
+{
+    for (const RangeRow<Page>& row : rows)
+        (page.*row.button).OnClick = [&page, &rows, &row, show] {
+            ReadRange(page, rows, row.slider);
+            (page.*show)();
         };
 }
 

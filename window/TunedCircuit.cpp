@@ -26,7 +26,7 @@ double apart(double value, double wanted)
 // The latched range first, so that a tie keeps it.
 std::vector<GroupButton ResonanceCalculator::*> rangesOf(const ResonanceCalculator& page, const TunedSlider& slider)
 {
-    std::vector<GroupButton ResonanceCalculator::*> ranges = slider.ranges;
+    std::vector<GroupButton ResonanceCalculator::*> ranges = slider.Ranges();
     std::stable_partition(ranges.begin(), ranges.end(), [&page](auto range) { return (page.*range).Down(); });
     return ranges;
 }

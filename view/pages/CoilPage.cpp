@@ -35,14 +35,14 @@ void BuildCoilPage(Binding& b, QWidget* page)
     QFrame* rows = MakePanel(page, "CoilInputPanel", {28, 96, 617, 165}, Colours::Panel, true);
     const RowColumns columns{24, 140, 71, 228, 250, 300, 552};
     const SliderRow inputRows[] = {
-        {16, "AnzLabel", "Windungszahl", "Windungszahl", NAMED(c, AnzPanel), NAMED(c, AnzDownButton),
-         NAMED(c, AnzTrack), NAMED(c, AnzUpButton)},
-        {52, "AbstLabel", "Abstand [mm]", "Abstand", NAMED(c, AbstPanel), NAMED(c, AbstDownButton), NAMED(c, AbstTrack),
-         NAMED(c, AbstUpButton)},
-        {88, "LngLabel", "Länge [mm]", "Länge", NAMED(c, LngPanel), NAMED(c, LngDownButton), NAMED(c, LngTrack),
-         NAMED(c, LngUpButton)},
-        {124, "DiamLabel", "Durchmesser [mm]", "Durchmesser", NAMED(c, DiamPanel), NAMED(c, DiamDownButton),
-         NAMED(c, DiamTrack), NAMED(c, DiamUpButton), 1},
+        {16, "AnzLabel", "Windungszahl", "Windungszahl", NAMED(c, AnzPanel), StepOf(c, &CoilCalculator::AnzTrack, -1),
+         NAMED(c, AnzTrack), StepOf(c, &CoilCalculator::AnzTrack, +1)},
+        {52, "AbstLabel", "Abstand [mm]", "Abstand", NAMED(c, AbstPanel), StepOf(c, &CoilCalculator::AbstTrack, -1),
+         NAMED(c, AbstTrack), StepOf(c, &CoilCalculator::AbstTrack, +1)},
+        {88, "LngLabel", "Länge [mm]", "Länge", NAMED(c, LngPanel), StepOf(c, &CoilCalculator::LngTrack, -1),
+         NAMED(c, LngTrack), StepOf(c, &CoilCalculator::LngTrack, +1)},
+        {124, "DiamLabel", "Durchmesser [mm]", "Durchmesser", NAMED(c, DiamPanel),
+         StepOf(c, &CoilCalculator::DiamTrack, -1), NAMED(c, DiamTrack), StepOf(c, &CoilCalculator::DiamTrack, +1), 1},
     };
     for (const SliderRow& row : inputRows)
         MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);

@@ -4,6 +4,7 @@
 // the first time it is shown.
 
 #include "view/widgets/HelpWindow.h"
+#include "view/widgets/Widgets.h"
 #include "window/WindowModel.h"
 
 #include <cstddef>
@@ -18,6 +19,15 @@ void BuildVarCapPage(Binding& b, QWidget* page);
 void BuildStartPage(Binding& b, QWidget* page);
 void BuildFormulasPage(Binding& b, QWidget* page);
 void BuildInfoPage(Binding& b, QWidget* page);
+
+// The step button that moves `slider` by `by`, as its page's table has it (Page::Steps).
+template <class Page> Widgets::Named<GroupButton> StepOf(Page& page, Slider Page::*slider, int by)
+{
+    for (const StepRow<Page>& row : Page::Steps)
+        if (row.slider == slider && row.by == by)
+            return {row.name, &(page.*row.button)};
+    return {};
+}
 
 struct PageEntry {
     WindowModel::Page page;

@@ -54,12 +54,13 @@ void BuildResonancePage(Binding& b, QWidget* page)
     QFrame* rows = MakePanel(page, "ResonanceInputPanel", {12, 212, 657, 97}, Colours::Panel, true);
     const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
     const RangedRow inputRows[] = {
-        {{16, "skCLabel", "Kapazität", "Kapazität", NAMED(r, skCPanel), NAMED(r, skCDownButton), NAMED(r, skCTrack),
-          NAMED(r, skCUpButton), 1},
+        {{16, "skCLabel", "Kapazität", "Kapazität", NAMED(r, skCPanel), StepOf(r, &ResonanceCalculator::skCTrack, -1),
+          NAMED(r, skCTrack), StepOf(r, &ResonanceCalculator::skCTrack, +1), 1},
          {{NAMED(r, sk60), {544, 15, 49, 22}, "Kapazitätsbereich 60 pF"},
           {NAMED(r, sk600), {600, 15, 49, 22}, "Kapazitätsbereich 600 pF"}}},
-        {{52, "skLLabel", "Induktivität", "Induktivität", NAMED(r, skLPanel), NAMED(r, skLDownButton),
-          NAMED(r, skLTrack), NAMED(r, skLUpButton), 1},
+        {{52, "skLLabel", "Induktivität", "Induktivität", NAMED(r, skLPanel),
+          StepOf(r, &ResonanceCalculator::skLTrack, -1), NAMED(r, skLTrack),
+          StepOf(r, &ResonanceCalculator::skLTrack, +1), 1},
          {{NAMED(r, sk10), {488, 51, 49, 22}, "Induktivitätsbereich 10 µH"},
           {NAMED(r, sk100), {544, 51, 49, 22}, "Induktivitätsbereich 100 µH"},
           {NAMED(r, sk1000), {600, 51, 49, 22}, "Induktivitätsbereich 1 mH"}}},

@@ -56,12 +56,12 @@ void BuildVarCapPage(Binding& b, QWidget* page)
     MakeLabel(fixed, "SerParCaption", {20, 12}, QStringLiteral("Serien- und Parallelkapazität"), bold);
     const RowColumns fixedColumns{20, 44, 61, 124, 148, 273, 424};
     const RangedRow fixedRows[] = {
-        {{40, "cSerLabel", "C1", "C1", NAMED(v, cSerPanel), NAMED(v, cSerDownButton), NAMED(v, cSerTrack),
-          NAMED(v, cSerUpButton)},
+        {{40, "cSerLabel", "C1", "C1", NAMED(v, cSerPanel), StepOf(v, &VarCapCalculator::cSerTrack, -1),
+          NAMED(v, cSerTrack), StepOf(v, &VarCapCalculator::cSerTrack, +1)},
          {{NAMED(v, ser1), {464, 40, 45, 22}, "C1-Bereich 200 pF"},
           {NAMED(v, ser2), {516, 40, 45, 22}, "C1-Bereich 2 nF"}}},
-        {{72, "cParLabel", "C2", "C2", NAMED(v, cParPanel), NAMED(v, cParDownButton), NAMED(v, cParTrack),
-          NAMED(v, cParUpButton)},
+        {{72, "cParLabel", "C2", "C2", NAMED(v, cParPanel), StepOf(v, &VarCapCalculator::cParTrack, -1),
+          NAMED(v, cParTrack), StepOf(v, &VarCapCalculator::cParTrack, +1)},
          {{NAMED(v, par1), {464, 72, 45, 22}, "C2-Bereich 50 pF"},
           {NAMED(v, par2), {516, 72, 45, 22}, "C2-Bereich 500 pF"}}},
     };
