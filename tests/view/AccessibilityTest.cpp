@@ -469,6 +469,10 @@ void AccessibilityTest::coveredNotesAreNotShown()
         if (p.button)
             click(p.button);
         for (const char* name : {"NoteBox1", "NoteBox2", "NoteBox3", "NoteBox4", "NotesLabel"}) {
+            if (!p.button) { // made when the cover first hides: nothing for a reader to find at start
+                QVERIFY2(!window->findChild<QWidget*>(QString::fromLatin1(name)), name);
+                continue;
+            }
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QWidget>(name));
             QVERIFY2(iface->state().invisible == p.covered,
                      qPrintable(QStringLiteral("%1 on %2")

@@ -170,8 +170,8 @@ private slots:
                     texts << action->text().section(QLatin1Char('\t'), 0, 0);
             return texts;
         };
+        click("SpuleButton"); // uncovers the note boxes, which are made then
         QCOMPARE(menuOf(find<QLineEdit>("NoteBox1")), expected);
-        click("SpuleButton");
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QDialog* d = dialog();
         QVERIFY(d);
