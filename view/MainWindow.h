@@ -13,7 +13,8 @@
 //   bind/     the binder that carries a widget's user event to its model (always the user's move)
 //             and the model's texts back; the user's number format.
 //   widgets/  the widgets of our own: value panel, band scale, nomogram, pictures, help window,
-//             the dialog that works back from a wished value (window/Wishes.h), and the row
+//             the dialog that works back from a wished value (window/Wishes.h), the panels'
+//             entries that carry values between the pages (window/TunedCircuit.h), and the row
 //             builders the pages use.
 //   style/    colours, palettes and the shared styles of sliders and flat buttons.
 //   access/   what a screen reader and the keyboard reach: accessible interfaces, tab order.
