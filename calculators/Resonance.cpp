@@ -1,5 +1,7 @@
 #include "calculators/Resonance.h"
 
+#include "calculators/Bands.h"
+
 #include "common/Arithmetic.h"
 #include "common/Nearest.h"
 #include "common/NumberEntry.h"
@@ -41,30 +43,31 @@ std::string FrequencyText(double mhz, std::string_view separator)
     return frequencyTextAs(mhz, mhz, separator);
 }
 
-ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator)
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
+                                const std::optional<CapacitorRange>& tuning)
 {
     double f = ThomsonFrequency(circuit.SkL, circuit.SkC);
+    std::string figures = ResonanceBuilderText(f, separator);
+    if (tuning) {
+        figures += '\n';
+        figures += TuningRangeText(TuningRangeOf(circuit.SkL, *tuning), separator);
+    }
     return {capacitanceText(circuit, separator), inductanceText(circuit, separator), FrequencyText(f, separator), f,
-            ResonanceBuilderText(f, separator)};
+            figures};
 }
 
 std::string ResonanceCopyLine(const ResonanceTexts& shown)
 {
+    std::string figures = shown.skFFigures;
+    for (std::size_t at; (at = figures.find('\n')) != std::string::npos;)
+        figures.replace(at, 1, "; ");
     return "Schwingkreis: C = " + SingleSpaced(shown.skCPanel) + ", L = " + SingleSpaced(shown.skLPanel) +
-           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + shown.skFFigures);
+           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + figures);
 }
 
 double Wavelength(double mhz)
 {
     return Divide(299.792458, mhz); // the speed of light in 10^6 m/s
-}
-
-const Band* BandOf(double mhz)
-{
-    for (const Band& band : Bands)
-        if (band.start <= mhz && mhz <= band.end)
-            return &band;
-    return nullptr;
 }
 
 std::string WavelengthText(double metres, std::string_view separator)
@@ -83,17 +86,12 @@ std::string WavelengthText(double metres, std::string_view separator)
 std::string ResonanceBuilderText(double mhz, std::string_view separator)
 {
     std::string text = "Wellenlänge " + WavelengthText(Wavelength(mhz), separator) + ", ";
-    const Band* band = BandOf(mhz);
-    if (!band)
+    const std::vector<const Allocation*> bands = BandsAt(mhz);
+    if (bands.empty())
         return text + "zwischen den Bändern";
-    if (band->name == "LW")
-        return text + "Langwellenband (LW)";
-    if (band->name == "MW")
-        return text + "Mittelwellenband (MW)";
-    if (band->name.empty()) // a bar the scale leaves without a figure
-        return text + "Band " + FormatFixed(band->start, 1, separator) + " … " + FormatFixed(band->end, 1, separator) +
-               " MHz";
-    return text + std::string(band->name) + "-m-Band";
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        text += (i ? " und " : "") + std::string(bands[i]->name);
+    return text;
 }
 
 std::optional<double> ReadFrequency(std::string_view typed, std::string_view separator)
@@ -222,6 +220,7 @@ void ResonanceCalculator::Take(const ResonanceCalculator& page)
         (this->*range.button).SetDown((page.*range.button).Down());
     skFPanel.ShowAs(page.skFPanel);
     Scale.MarkerX = page.Scale.MarkerX;
+    Tuning = page.Tuning;
 }
 
 ResonanceState ResonanceCalculator::State() const
@@ -238,7 +237,7 @@ void ResonanceCalculator::ShowResonance()
     const std::string& separator = format_.separator;
     ResonanceTexts t;
     try {
-        t = ResonanceDisplay(State(), separator);
+        t = ResonanceDisplay(State(), separator, Tuning);
         FreqToX(t.SkF); // a frequency the scale cannot place faults here, before anything is written
     } catch (const ArithmeticFault&) {
         // The frequency, its panel, tooltip and marker stay as they were, together; the values'
@@ -251,6 +250,7 @@ void ResonanceCalculator::ShowResonance()
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;
     skFPanel.SetCaption(std::move(t.skFPanel), std::move(t.skFFigures));
+    showTuning();
     Scale.DrawMarker(SkF);
 }
 
@@ -273,8 +273,20 @@ void ResonanceCalculator::skLTrackChange(MoveOrigin origin)
         ShowResonance();
 }
 
+void ResonanceCalculator::showTuning()
+{
+    if (Tuning) {
+        const FrequencyRange range = TuningRangeOf(SkL, *Tuning);
+        Scale.DrawRange(range.low, range.high);
+    } else {
+        Scale.EraseRange();
+    }
+}
+
 void ResonanceCalculator::ClientPaint()
 {
     Scale.DrawScale();
+    if (Tuning)
+        showTuning();
     Scale.DrawMarker(SkF);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Resonant frequency of an LC circuit by Thomson's formula: C in pF, L in uH, f in MHz.
 
+#include "calculators/TuningRange.h"
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
@@ -25,26 +26,28 @@ struct ResonanceState {
 };
 
 // The panels' texts for a state, with the frequency they show; skFFigures, the frequency panel's
-// description, are what a builder needs next (ResonanceBuilderText).
+// description, are what a builder needs next (ResonanceBuilderText), and on a line of its own the
+// range a variable capacitor tunes with the page's L, when one is shown (TuningRangeText).
 struct ResonanceTexts {
     std::string skCPanel, skLPanel, skFPanel;
     double SkF; // in MHz
     std::string skFFigures;
 };
-ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator);
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
+                                const std::optional<CapacitorRange>& tuning = std::nullopt);
 
-// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures:
-// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern".
+// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures, their
+// lines joined by "; ": "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m,
+// zwischen den Bändern".
 std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 // The wavelength in m of a frequency in MHz, c / f.
 double Wavelength(double mhz);
 // A wavelength in m with three significant digits, at most two decimals: "596 m", "50,0 m", "2,31 m".
 std::string WavelengthText(double metres, std::string_view separator);
-// The band of the scale's own table a frequency (MHz) falls in, edges included; none between them.
-const Band* BandOf(double mhz);
-// What a builder needs next: "Wellenlänge 596 m, Mittelwellenband (MW)", "Wellenlänge 49,6 m,
-// 49-m-Band", "… zwischen den Bändern".
+// What a builder needs next: the wavelength and what the frequency is used for today (Bands.h):
+// "Wellenlänge 596 m, zwischen den Bändern", "Wellenlänge 50,0 m, 49-m-Rundfunkband", "Wellenlänge
+// 41,6 m, 40-m-Amateurfunkband und 41-m-Rundfunkband" where one band ends as the next begins.
 std::string ResonanceBuilderText(double mhz, std::string_view separator);
 
 // A wanted frequency as the user types it: "1,5 MHz", "530 kHz", "5 Hz", "1,5 GHz", or a bare number
@@ -103,6 +106,9 @@ public:
     GroupButton sk10{ResonanceInputPanel, 1, "10 uH"}, sk100{ResonanceInputPanel, 1, "100 uH"},
         sk1000{ResonanceInputPanel, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
+    // The variable capacitor whose tuning range the page shows with its L, on the scale and in the
+    // frequency panel's description; none: no range shown. Part of the window's state only.
+    std::optional<CapacitorRange> Tuning;
 
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
@@ -136,4 +142,6 @@ public:
 
 private:
     const NumberFormat& format_;
+
+    void showTuning(); // the tuning range on the scale, or none
 };

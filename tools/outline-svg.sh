@@ -18,7 +18,9 @@ for font in fonts-liberation=1:1.07 fonts-dejavu-core=2.37; do
         exit 1
     fi
 done
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target outline_svg >/dev/null
 for source in view/resources/source/*.svg; do

@@ -18,7 +18,8 @@
 //             control makes the widget, binds it to its model member and names it for a screen reader
 //             (the row builders, pages/Rows.h). A page is built the first time it is shown, from the
 //             state the model already holds, so it shows what it would have shown had it been built at
-//             start. Beside them the dialog that works back from a wished value (window/Wishes.h).
+//             start. Beside them the dialog that works back from a wished value (window/Wishes.h)
+//             and the panels' entries that carry values between the pages (window/TunedCircuit.h).
 //
 // Start-up: the constructor builds the frame and runs FormCreate (defaults into the models); the
 // first show runs FormShow (latches, start page, every page's texts). A widget's user event reaches

@@ -254,6 +254,15 @@ void AccessibilityTest::valuePanelReadsItsText()
         QVERIFY(!told(inductPanel, QAccessible::ValueChanged));
         QVERIFY(!told(inductPanel, QAccessible::TextUpdated));
     }
+
+    // A tuning range shown tells the frequency panel's new description, whose last line names it.
+    click("VarCapButton");
+    EventLog::events.clear();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
+    QAccessibleInterface* frequency = Walk(window).at(QStringLiteral("skFPanel"));
+    QVERIFY(frequency->text(QAccessible::Description).endsWith(QStringLiteral("\nAbstimmbereich 9,19 … 9,27 MHz")));
+    QCOMPARE(told(find<QWidget>("skFPanel"), QAccessible::DescriptionChanged), QAccessible::isActive());
 }
 
 // Made in scrambled order: the lower slider first, the right-hand group before the left-hand one,

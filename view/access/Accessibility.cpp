@@ -322,4 +322,12 @@ void TextChanged(QLabel* panel, const QString& before)
     }
 }
 
+void DescriptionChanged(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace Accessibility

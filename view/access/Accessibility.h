@@ -41,4 +41,8 @@ void SpeakPanel(QSlider* slider, QLabel* panel);
 // value its row's slider speaks.
 void TextChanged(QLabel* panel, const QString& before);
 
+// Tells assistive technology that `widget`'s description has changed (the frequency panel's, when a
+// tuning range is shown); Qt 6.4 says nothing itself when it is set.
+void DescriptionChanged(QWidget* widget);
+
 } // namespace Accessibility

@@ -116,8 +116,10 @@ void Bind(ValuePanel& model, ValueLabel* widget)
             tip << description;
         if (const QString joined = tip.join(QLatin1Char('\n')); widget->toolTip() != joined)
             widget->setToolTip(joined);
-        if (widget->accessibleDescription() != description)
+        if (widget->accessibleDescription() != description) {
             widget->setAccessibleDescription(description);
+            Accessibility::DescriptionChanged(widget);
+        }
     };
     auto show = [&model, widget, describe] {
         const QString before = widget->text();

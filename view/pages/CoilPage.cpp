@@ -4,6 +4,7 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
+#include "view/widgets/CircuitActions.h"
 #include "view/widgets/ValueLabel.h"
 #include "view/widgets/Fonts.h"
 #include "view/widgets/Labels.h"
@@ -29,6 +30,8 @@ void BuildCoilPage(Binding& b, QWidget* page)
     ValueLabel* induct =
         MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
     OfferWish(b, induct, Wish::TurnsForInductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    // S: Schwingkreis
+    CircuitActions::OfferCarry(b, induct, Carry::Inductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     // Rows inside CoilInputPanel; the diameter slider sits one pixel below its row.
     QFrame* rows = MakePanel(page, "CoilInputPanel", {28, 96, 617, 165}, Colours::Panel, true);

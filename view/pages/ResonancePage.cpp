@@ -4,6 +4,7 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
+#include "view/widgets/CircuitActions.h"
 #include "view/widgets/ScalePaintBox.h"
 #include "view/widgets/ValueLabel.h"
 #include "view/widgets/Fonts.h"
@@ -47,6 +48,8 @@ void BuildResonancePage(Binding& b, QWidget* page)
         MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
     OfferWish(b, frequency, Wish::CapacitanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     OfferWish(b, frequency, Wish::InductanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    // With a capacitor's tuning range shown: the inductance for a band (B), then its turns (W).
+    CircuitActions::OfferBandInductance(b, frequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
 
     // Rows inside ResonanceInputPanel; the sliders sit one pixel below their row.
     QFrame* rows = MakePanel(page, "ResonanceInputPanel", {12, 212, 657, 97}, Colours::Panel, true);
@@ -60,6 +63,8 @@ void BuildResonancePage(Binding& b, QWidget* page)
           RangeOf(r, &ResonanceCalculator::sk100, {544, 51, 49, 22}),
           RangeOf(r, &ResonanceCalculator::sk1000, {600, 51, 49, 22})}},
     };
+    ValueLabel* inductance = nullptr;
     for (const RangedRow& row : inputRows)
-        MakeRangedRow(b, rows, columns, row, DefaultFont(), Colours::Input);
+        inductance = MakeRangedRow(b, rows, columns, row, DefaultFont(), Colours::Input); // the last: L
+    CircuitActions::OfferTurnsForCircuit(b, {frequency, inductance}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
 }

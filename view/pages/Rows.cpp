@@ -141,12 +141,12 @@ QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group,
     return box;
 }
 
-void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row, const QFont& labelFont,
-                   const QColor& panelColour)
+ValueLabel* MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                          const QFont& labelFont, const QColor& panelColour)
 {
     const QString quantity = QString::fromUtf8(row.quantity);
     MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromUtf8(row.labelText), labelFont);
-    QLabel* panel =
+    ValueLabel* panel =
         MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
     if (row.down.name)
         makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left,
@@ -156,14 +156,16 @@ void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const
     Accessibility::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
     if (row.up.name)
         makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
+    return panel;
 }
 
-void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row, const QFont& labelFont,
-                   const QColor& panelColour)
+ValueLabel* MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
+                          const QFont& labelFont, const QColor& panelColour)
 {
-    MakeSliderRow(b, parent, columns, row.row, labelFont, panelColour);
+    ValueLabel* panel = MakeSliderRow(b, parent, columns, row.row, labelFont, panelColour);
     for (const RangeButton& range : row.ranges)
         MakeRangeButton(b, parent, range);
+    return panel;
 }
 
 } // namespace Widgets

@@ -66,14 +66,15 @@ struct SliderRow {
     Named<GroupButton> up;
     int sliderDrop = 0; // some sliders sit a pixel below their row
 };
-void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row, const QFont& labelFont,
-                   const QColor& panelColour);
+// Returns the row's value panel.
+ValueLabel* MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                          const QFont& labelFont, const QColor& panelColour);
 // A slider row with the latching range buttons of its quantity beside it.
 struct RangedRow {
     SliderRow row;
     std::vector<RangeButton> ranges;
 };
-void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row, const QFont& labelFont,
-                   const QColor& panelColour);
+ValueLabel* MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
+                          const QFont& labelFont, const QColor& panelColour);
 
 } // namespace Widgets

@@ -8,9 +8,12 @@
 #include "view/widgets/Labels.h"
 #include "view/widgets/Pictures.h"
 #include "view/pages/Rows.h"
+#include "view/widgets/CircuitActions.h"
+#include "view/widgets/ValueLabel.h"
 #include "window/WindowModel.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 
 using namespace Widgets;
@@ -38,11 +41,16 @@ void BuildVarCapPage(Binding& b, QWidget* page)
         MakeSliderRow(b, capacitor, rangeColumns, row, DefaultFont(), Colours::Input);
 
     MakeLabel(page, "cMinResLabel", {180, 204}, QStringLiteral("Min. Kapazität"));
-    MakeValuePanel(page, NAMED(v, cMinResPanel), {272, 200, 65, 21}, Colours::Result,
-                   QStringLiteral("Min. Kapazität gesamt"));
+    ValueLabel* least = MakeValuePanel(page, NAMED(v, cMinResPanel), {272, 200, 65, 21}, Colours::Result,
+                                       QStringLiteral("Min. Kapazität gesamt"));
     MakeLabel(page, "cMaxResLabel", {180, 236}, QStringLiteral("Max. Kapazität"));
-    MakeValuePanel(page, NAMED(v, cMaxResPanel), {272, 232, 65, 21}, Colours::Result,
-                   QStringLiteral("Max. Kapazität gesamt"));
+    ValueLabel* greatest = MakeValuePanel(page, NAMED(v, cMaxResPanel), {272, 232, 65, 21}, Colours::Result,
+                                          QStringLiteral("Max. Kapazität gesamt"));
+    // The results carried to the resonance page (K: kleinste, G: größte), and their range shown there
+    // (A: Abstimmbereich).
+    CircuitActions::OfferCarry(b, least, Carry::LeastCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    CircuitActions::OfferCarry(b, greatest, Carry::GreatestCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    CircuitActions::OfferTuningRange(b, {least, greatest}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     MakeLabel(page, "cDiffLabel", {368, 220}, QStringLiteral("Differenz"));
     MakeValuePanel(page, NAMED(v, cDiffPanel), {424, 216, 65, 21}, Colours::Difference, QStringLiteral("Differenz"));
 
