@@ -4,7 +4,7 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
-#include "view/widgets/CircuitActions.h"
+#include "view/pages/CircuitActions.h"
 #include "view/widgets/ValueLabel.h"
 #include "view/widgets/Fonts.h"
 #include "view/widgets/Labels.h"

@@ -8,7 +8,7 @@
 #include "view/widgets/Labels.h"
 #include "view/widgets/Pictures.h"
 #include "view/pages/Rows.h"
-#include "view/widgets/CircuitActions.h"
+#include "view/pages/CircuitActions.h"
 #include "view/widgets/ValueLabel.h"
 #include "window/WindowModel.h"
 

@@ -1,4 +1,4 @@
-#include "view/widgets/CircuitActions.h"
+#include "view/pages/CircuitActions.h"
 
 #include "common/UStandard.h"
 #include "view/bind/Binding.h"
