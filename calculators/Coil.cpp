@@ -197,6 +197,14 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
     return best;
 }
 
+// The pitch's slider counts hundredths of a millimetre; its panel shows millimetres.
+const std::array<TrackRow<CoilCalculator>, 4> CoilCalculator::Tracks = {{
+    {MEMBER(CoilCalculator, AnzTrack), MEMBER(CoilCalculator, AnzPanel), "Windungszahl", "Windungszahl"},
+    {MEMBER(CoilCalculator, AbstTrack), MEMBER(CoilCalculator, AbstPanel), "Abstand [mm]", "Abstand"},
+    {MEMBER(CoilCalculator, LngTrack), MEMBER(CoilCalculator, LngPanel), "Länge [mm]", "Länge"},
+    {MEMBER(CoilCalculator, DiamTrack), MEMBER(CoilCalculator, DiamPanel), "Durchmesser [mm]", "Durchmesser"},
+}};
+
 // The user's move by one couples, and the coupling runs once more, also at the slider's bound.
 const std::array<StepRow<CoilCalculator>, 8> CoilCalculator::Steps = {{
     {MEMBER(CoilCalculator, AnzDownButton), &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
@@ -237,19 +245,14 @@ void CoilCalculator::ApplyDefaults()
 void CoilCalculator::Take(const CoilCalculator& page)
 {
     static_cast<CoilFields&>(*this) = page;
-    for (const StepRow<CoilCalculator>& step : Steps) // every slider has its step buttons
-        (this->*step.slider).PlaceQuietly((page.*step.slider).Position());
+    for (const TrackRow<CoilCalculator>& track : Tracks) {
+        (this->*track.slider).PlaceQuietly((page.*track.slider).Position());
+        (this->*track.panel).ShowAs(page.*track.panel);
+    }
     ModusRadio.SetItemIndex(page.ModusRadio.ItemIndex());
     QuellenRadio.SetItemIndex(page.QuellenRadio.ItemIndex());
-    for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel},
-                            {&AbstPanel, &page.AbstPanel},
-                            {&LngPanel, &page.LngPanel},
-                            {&DiamPanel, &page.DiamPanel},
-                            {&InduktPanel, &page.InduktPanel},
-                            {&RatioWarningPanel, &page.RatioWarningPanel}}) {
-        to->SetCaption(from->Caption(), from->Description());
-        to->SetVisible(from->Visible());
-    }
+    InduktPanel.ShowAs(page.InduktPanel);
+    RatioWarningPanel.ShowAs(page.RatioWarningPanel);
 }
 
 void CoilCalculator::show(CoilTexts& t)

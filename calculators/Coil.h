@@ -175,6 +175,8 @@ public:
     void CoupleFromAbst();
     void CoupleFromLng();
 
+    // The input rows, each slider with its panel, caption and quantity.
+    static const std::array<TrackRow<CoilCalculator>, 4> Tracks;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<CoilCalculator>, 8> Steps;
 

@@ -155,6 +155,12 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
     return best;
 }
 
+// The units are the latched ranges' (pF or uH), so the captions name none.
+const std::array<TrackRow<ResonanceCalculator>, 2> ResonanceCalculator::Tracks = {{
+    {MEMBER(ResonanceCalculator, skCTrack), MEMBER(ResonanceCalculator, skCPanel), "Kapazität", "Kapazität"},
+    {MEMBER(ResonanceCalculator, skLTrack), MEMBER(ResonanceCalculator, skLPanel), "Induktivität", "Induktivität"},
+}};
+
 // The user's move by one, and a refresh, also at the slider's bound.
 const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
     {MEMBER(ResonanceCalculator, skCDownButton), &ResonanceCalculator::skCTrack, -1,
@@ -167,11 +173,16 @@ const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {
 
 // The value at the slider's maximum is what the caption says.
 const std::array<RangeRow<ResonanceCalculator>, 5> ResonanceCalculator::Ranges = {{
-    {MEMBER(ResonanceCalculator, sk60), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 10, 1},
-    {MEMBER(ResonanceCalculator, sk600), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 1, 0},
-    {MEMBER(ResonanceCalculator, sk10), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 100, 2},
-    {MEMBER(ResonanceCalculator, sk100), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 10, 1},
-    {MEMBER(ResonanceCalculator, sk1000), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 1, 0},
+    {MEMBER(ResonanceCalculator, sk60), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 10, 1,
+     "Kapazitätsbereich 60 pF"},
+    {MEMBER(ResonanceCalculator, sk600), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 1, 0,
+     "Kapazitätsbereich 600 pF"},
+    {MEMBER(ResonanceCalculator, sk10), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 100, 2,
+     "Induktivitätsbereich 10 µH"},
+    {MEMBER(ResonanceCalculator, sk100), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 10, 1,
+     "Induktivitätsbereich 100 µH"},
+    {MEMBER(ResonanceCalculator, sk1000), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 1, 0,
+     "Induktivitätsbereich 1 mH"},
 }};
 
 ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)
@@ -201,13 +212,13 @@ void ResonanceCalculator::LatchDefaults()
 void ResonanceCalculator::Take(const ResonanceCalculator& page)
 {
     static_cast<ResonanceFields&>(*this) = page;
-    for (const StepRow<ResonanceCalculator>& step : Steps) // every slider has its step buttons
-        (this->*step.slider).PlaceQuietly((page.*step.slider).Position());
+    for (const TrackRow<ResonanceCalculator>& track : Tracks) {
+        (this->*track.slider).PlaceQuietly((page.*track.slider).Position());
+        (this->*track.panel).ShowAs(page.*track.panel);
+    }
     for (const RangeRow<ResonanceCalculator>& range : Ranges)
         (this->*range.button).SetDown((page.*range.button).Down());
-    for (auto [to, from] :
-         {std::pair{&skCPanel, &page.skCPanel}, {&skLPanel, &page.skLPanel}, {&skFPanel, &page.skFPanel}})
-        to->SetCaption(from->Caption(), from->Description());
+    skFPanel.ShowAs(page.skFPanel);
     Scale.MarkerX = page.Scale.MarkerX;
     Tuning = page.Tuning;
 }

@@ -48,6 +48,14 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
     return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
+// All in pF; the panels name the unit.
+const std::array<TrackRow<VarCapCalculator>, 4> VarCapCalculator::Tracks = {{
+    {MEMBER(VarCapCalculator, cMinTrack), MEMBER(VarCapCalculator, cMinPanel), "Min. Kapazität", "Min. Kapazität"},
+    {MEMBER(VarCapCalculator, cMaxTrack), MEMBER(VarCapCalculator, cMaxPanel), "Max. Kapazität", "Max. Kapazität"},
+    {MEMBER(VarCapCalculator, cSerTrack), MEMBER(VarCapCalculator, cSerPanel), "C1", "C1"},
+    {MEMBER(VarCapCalculator, cParTrack), MEMBER(VarCapCalculator, cParPanel), "C2", "C2"},
+}};
+
 // The user's move by one; C1's and C2's handlers refresh, so a step at the bound changes nothing.
 const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
     {MEMBER(VarCapCalculator, cSerDownButton), &VarCapCalculator::cSerTrack, -1, nullptr},
@@ -59,10 +67,14 @@ const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
 // The value at the slider's maximum is what the caption says; C1 shows whole pF (from 1 nF on in nF
 // with two decimals), C2 tenths of a pF.
 const std::array<RangeRow<VarCapCalculator>, 4> VarCapCalculator::Ranges = {{
-    {MEMBER(VarCapCalculator, ser1), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 1, 1, 0},
-    {MEMBER(VarCapCalculator, ser2), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 10, 1, 0},
-    {MEMBER(VarCapCalculator, par1), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 1, 2, 1},
-    {MEMBER(VarCapCalculator, par2), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 5, 1, 1},
+    {MEMBER(VarCapCalculator, ser1), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 1, 1, 0,
+     "C1-Bereich 200 pF"},
+    {MEMBER(VarCapCalculator, ser2), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 10, 1, 0,
+     "C1-Bereich 2 nF"},
+    {MEMBER(VarCapCalculator, par1), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 1, 2, 1,
+     "C2-Bereich 50 pF"},
+    {MEMBER(VarCapCalculator, par2), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 5, 1, 1,
+     "C2-Bereich 500 pF"},
 }};
 
 VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)

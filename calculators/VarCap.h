@@ -76,6 +76,8 @@ public:
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The input rows, each slider with its panel, caption and quantity.
+    static const std::array<TrackRow<VarCapCalculator>, 4> Tracks;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<VarCapCalculator>, 4> Steps;
     // The range buttons, each with its slider and what a position is worth under it.

@@ -42,9 +42,31 @@ private:
 };
 
 class GroupButton;
+class ValuePanel;
 
 // A member with its name, for a row of a page's table: MEMBER(CoilCalculator, AnzDownButton).
 #define MEMBER(Page, member) #member, &Page::member
+
+// A row of a page's input panel: the slider (its range and page size are its member's) and the
+// panel that shows its value, the row's caption with its unit, and the quantity a screen reader
+// calls the slider and the panel by (both UTF-8).
+template <class Page> struct TrackRow {
+    const char* name; // the slider's, as its member is called (MEMBER)
+    Slider Page::*slider;
+    const char* panelName; // the panel's (MEMBER)
+    ValuePanel Page::*panel;
+    const char* caption;
+    const char* quantity;
+};
+
+// The row of `slider` in `rows` (a page's table); nullptr where it has none.
+template <class Page, class Rows> const TrackRow<Page>* TrackOf(const Rows& rows, Slider Page::*slider)
+{
+    for (const TrackRow<Page>& row : rows)
+        if (row.slider == slider)
+            return &row;
+    return nullptr;
+}
 
 // A page's step button: a click is the user's move of `slider` by `by`, then `then` (the page's
 // coupling or refresh; nullptr: the slider's own handler is all), which so runs also where the
@@ -69,6 +91,7 @@ template <class Page> struct RangeRow {
     double Page::*value;
     int times, per;
     int decimals;
+    const char* spoken; // what a screen reader calls it, the whole quantity its caption abbreviates (UTF-8)
 };
 
 // The latched one of the ranges of `slider` in `rows`; nullptr while none is latched.
@@ -185,6 +208,8 @@ public:
     // A caption and the description that goes with it (none: empty), written together.
     void SetCaption(std::string text, std::string description = {});
     void SetVisible(bool visible);
+    // Shows what `other` shows: its caption, description and visibility (a scratch copy of a page).
+    void ShowAs(const ValuePanel& other);
 
     std::function<void()> OnShown; // caption, description or visibility changed; the widget's
 

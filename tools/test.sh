@@ -21,6 +21,8 @@ tools/deps.sh --for "to build and test tirafon (tools/test.sh)" \
 # The layout of the sources, as .clang-format says; a clang-format of another major version than
 # the one the layout is checked with lays it out otherwise, and the check says so and passes (77).
 tools/format-check.sh || [ $? = 77 ]
+# The folders and the rooms of view/ stack like floors: no include reaches up or sideways.
+tools/check-layers.sh
 # The shell scripts, where shellcheck is installed (a developer's tool: Debian has it, the build
 # needs none of it).
 tools/shell-check.sh || [ $? = 77 ]

@@ -1,7 +1,7 @@
 #include "view/MainWindow.h"
 
 #include "view/bind/Binder.h"
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 #include "view/bind/UserLocale.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
@@ -10,7 +10,10 @@
 #include "view/pages/Pages.h"
 #include "view/widgets/VectorPicture.h"
 #include "view/access/TabOrder.h"
-#include "view/widgets/Widgets.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/Pictures.h"
+#include "view/widgets/ScrollBox.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

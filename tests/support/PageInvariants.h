@@ -35,6 +35,15 @@ struct Controls {
     Named<ChoiceGroup> choices;
 };
 
+// The page's sliders, by name, from its table of input rows.
+template <class Page> Named<Slider> TableSliders(Page& page)
+{
+    Named<Slider> sliders;
+    for (const TrackRow<Page>& row : Page::Tracks)
+        sliders.emplace_back(row.name, &(page.*row.slider));
+    return sliders;
+}
+
 // The page's step and range buttons, by name, from its tables.
 template <class Page> Named<GroupButton> TableButtons(Page& page)
 {
@@ -49,27 +58,17 @@ template <class Page> Named<GroupButton> TableButtons(Page& page)
 
 inline Controls CoilControls(CoilCalculator& c)
 {
-    return {{{"AnzTrack", &c.AnzTrack},
-             {"AbstTrack", &c.AbstTrack},
-             {"LngTrack", &c.LngTrack},
-             {"DiamTrack", &c.DiamTrack}},
-            TableButtons(c),
-            {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
+    return {TableSliders(c), TableButtons(c), {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
 }
 
 inline Controls VarCapControls(VarCapCalculator& v)
 {
-    return {{{"cMinTrack", &v.cMinTrack},
-             {"cMaxTrack", &v.cMaxTrack},
-             {"cSerTrack", &v.cSerTrack},
-             {"cParTrack", &v.cParTrack}},
-            TableButtons(v),
-            {}};
+    return {TableSliders(v), TableButtons(v), {}};
 }
 
 inline Controls ResonanceControls(ResonanceCalculator& r)
 {
-    return {{{"skCTrack", &r.skCTrack}, {"skLTrack", &r.skLTrack}}, TableButtons(r), {}};
+    return {TableSliders(r), TableButtons(r), {}};
 }
 
 inline Named<GroupButton> NavigationButtons(WindowModel& f)
@@ -81,13 +80,14 @@ inline Named<GroupButton> NavigationButtons(WindowModel& f)
             {"InfoButton", &f.InfoButton}};
 }
 
+// The input rows' panels in the order of the page's table, then the inductance's.
 inline Panels CoilPanels(const CoilCalculator& c)
 {
-    return {{"AnzPanel", &c.AnzPanel},
-            {"AbstPanel", &c.AbstPanel},
-            {"LngPanel", &c.LngPanel},
-            {"DiamPanel", &c.DiamPanel},
-            {"InduktPanel", &c.InduktPanel}};
+    Panels panels;
+    for (const TrackRow<CoilCalculator>& row : CoilCalculator::Tracks)
+        panels.emplace_back(row.panelName, &(c.*row.panel));
+    panels.emplace_back("InduktPanel", &c.InduktPanel);
+    return panels;
 }
 
 // The coil page's panel texts in the order of CoilPanels; InduktPanel empty where the state's

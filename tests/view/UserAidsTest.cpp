@@ -4,7 +4,7 @@
 
 #include "support/WindowDriver.h"
 #include "common/Arithmetic.h"
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 #include "view/widgets/HelpWindow.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "view/access/Accessibility.h"
 
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

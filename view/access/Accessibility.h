@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader meets besides the controls' own interfaces: value panels read as what they
 // show, and sliders say their panel's value. Each control gets its accessible name where it is made
-// (view/widgets/Widgets, the main window).
+// (view/pages/Rows, view/widgets, the main window).
 //
 // A slider says not its raw position ("100") but the value the panel beside it shows, with its
 // unit ("1,00 mm").

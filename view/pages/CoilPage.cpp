@@ -4,10 +4,12 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
-#include "view/widgets/CircuitActions.h"
+#include "view/pages/CircuitActions.h"
 #include "view/widgets/ValueLabel.h"
-#include "view/widgets/Widgets.h"
-#include "view/widgets/WishDialog.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/pages/Rows.h"
+#include "view/pages/WishDialog.h"
 #include "window/WindowModel.h"
 
 #include <QFrame>
@@ -35,14 +37,10 @@ void BuildCoilPage(Binding& b, QWidget* page)
     QFrame* rows = MakePanel(page, "CoilInputPanel", {28, 96, 617, 165}, Colours::Panel, true);
     const RowColumns columns{24, 140, 71, 228, 250, 300, 552};
     const SliderRow inputRows[] = {
-        {16, "AnzLabel", "Windungszahl", "Windungszahl", NAMED(c, AnzPanel), StepOf(c, &CoilCalculator::AnzTrack, -1),
-         NAMED(c, AnzTrack), StepOf(c, &CoilCalculator::AnzTrack, +1)},
-        {52, "AbstLabel", "Abstand [mm]", "Abstand", NAMED(c, AbstPanel), StepOf(c, &CoilCalculator::AbstTrack, -1),
-         NAMED(c, AbstTrack), StepOf(c, &CoilCalculator::AbstTrack, +1)},
-        {88, "LngLabel", "Länge [mm]", "Länge", NAMED(c, LngPanel), StepOf(c, &CoilCalculator::LngTrack, -1),
-         NAMED(c, LngTrack), StepOf(c, &CoilCalculator::LngTrack, +1)},
-        {124, "DiamLabel", "Durchmesser [mm]", "Durchmesser", NAMED(c, DiamPanel),
-         StepOf(c, &CoilCalculator::DiamTrack, -1), NAMED(c, DiamTrack), StepOf(c, &CoilCalculator::DiamTrack, +1), 1},
+        RowOf(c, &CoilCalculator::AnzTrack, 16, "AnzLabel"),
+        RowOf(c, &CoilCalculator::AbstTrack, 52, "AbstLabel"),
+        RowOf(c, &CoilCalculator::LngTrack, 88, "LngLabel"),
+        RowOf(c, &CoilCalculator::DiamTrack, 124, "DiamLabel", 1),
     };
     for (const SliderRow& row : inputRows)
         MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);

@@ -4,11 +4,13 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
-#include "view/widgets/CircuitActions.h"
+#include "view/pages/CircuitActions.h"
 #include "view/widgets/ScalePaintBox.h"
 #include "view/widgets/ValueLabel.h"
-#include "view/widgets/Widgets.h"
-#include "view/widgets/WishDialog.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/pages/Rows.h"
+#include "view/pages/WishDialog.h"
 #include "window/WindowModel.h"
 
 #include <QBoxLayout>
@@ -49,21 +51,17 @@ void BuildResonancePage(Binding& b, QWidget* page)
     // With a capacitor's tuning range shown: the inductance for a band (B), then its turns (W).
     CircuitActions::OfferBandInductance(b, frequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
 
-    // Rows inside ResonanceInputPanel; the sliders sit one pixel below their row. The range buttons' captions
-    // abbreviate the quantity, so a screen reader names it.
+    // Rows inside ResonanceInputPanel; the sliders sit one pixel below their row.
     QFrame* rows = MakePanel(page, "ResonanceInputPanel", {12, 212, 657, 97}, Colours::Panel, true);
     const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
     const RangedRow inputRows[] = {
-        {{16, "skCLabel", "Kapazität", "Kapazität", NAMED(r, skCPanel), StepOf(r, &ResonanceCalculator::skCTrack, -1),
-          NAMED(r, skCTrack), StepOf(r, &ResonanceCalculator::skCTrack, +1), 1},
-         {{NAMED(r, sk60), {544, 15, 49, 22}, "Kapazitätsbereich 60 pF"},
-          {NAMED(r, sk600), {600, 15, 49, 22}, "Kapazitätsbereich 600 pF"}}},
-        {{52, "skLLabel", "Induktivität", "Induktivität", NAMED(r, skLPanel),
-          StepOf(r, &ResonanceCalculator::skLTrack, -1), NAMED(r, skLTrack),
-          StepOf(r, &ResonanceCalculator::skLTrack, +1), 1},
-         {{NAMED(r, sk10), {488, 51, 49, 22}, "Induktivitätsbereich 10 µH"},
-          {NAMED(r, sk100), {544, 51, 49, 22}, "Induktivitätsbereich 100 µH"},
-          {NAMED(r, sk1000), {600, 51, 49, 22}, "Induktivitätsbereich 1 mH"}}},
+        {RowOf(r, &ResonanceCalculator::skCTrack, 16, "skCLabel", 1),
+         {RangeOf(r, &ResonanceCalculator::sk60, {544, 15, 49, 22}),
+          RangeOf(r, &ResonanceCalculator::sk600, {600, 15, 49, 22})}},
+        {RowOf(r, &ResonanceCalculator::skLTrack, 52, "skLLabel", 1),
+         {RangeOf(r, &ResonanceCalculator::sk10, {488, 51, 49, 22}),
+          RangeOf(r, &ResonanceCalculator::sk100, {544, 51, 49, 22}),
+          RangeOf(r, &ResonanceCalculator::sk1000, {600, 51, 49, 22})}},
     };
     ValueLabel* inductance = nullptr;
     for (const RangedRow& row : inputRows)

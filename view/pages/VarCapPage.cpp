@@ -4,9 +4,12 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
-#include "view/widgets/CircuitActions.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/Pictures.h"
+#include "view/pages/Rows.h"
+#include "view/pages/CircuitActions.h"
 #include "view/widgets/ValueLabel.h"
-#include "view/widgets/Widgets.h"
 #include "window/WindowModel.h"
 
 #include <QFrame>
@@ -31,8 +34,8 @@ void BuildVarCapPage(Binding& b, QWidget* page)
               QStringLiteral("Daten des Drehkondensators (ohne Zusatzbeschaltung)"), bold);
     const RowColumns rangeColumns{16, 108, 65, 0, 204, 270, 0};
     const SliderRow rangeRows[] = {
-        {52, "cMinLabel", "Min. Kapazität", "Min. Kapazität", NAMED(v, cMinPanel), {}, NAMED(v, cMinTrack), {}},
-        {84, "cMaxLabel", "Max. Kapazität", "Max. Kapazität", NAMED(v, cMaxPanel), {}, NAMED(v, cMaxTrack), {}},
+        RowOf(v, &VarCapCalculator::cMinTrack, 52, "cMinLabel"),
+        RowOf(v, &VarCapCalculator::cMaxTrack, 84, "cMaxLabel"),
     };
     for (const SliderRow& row : rangeRows)
         MakeSliderRow(b, capacitor, rangeColumns, row, DefaultFont(), Colours::Input);
@@ -56,14 +59,12 @@ void BuildVarCapPage(Binding& b, QWidget* page)
     MakeLabel(fixed, "SerParCaption", {20, 12}, QStringLiteral("Serien- und Parallelkapazität"), bold);
     const RowColumns fixedColumns{20, 44, 61, 124, 148, 273, 424};
     const RangedRow fixedRows[] = {
-        {{40, "cSerLabel", "C1", "C1", NAMED(v, cSerPanel), StepOf(v, &VarCapCalculator::cSerTrack, -1),
-          NAMED(v, cSerTrack), StepOf(v, &VarCapCalculator::cSerTrack, +1)},
-         {{NAMED(v, ser1), {464, 40, 45, 22}, "C1-Bereich 200 pF"},
-          {NAMED(v, ser2), {516, 40, 45, 22}, "C1-Bereich 2 nF"}}},
-        {{72, "cParLabel", "C2", "C2", NAMED(v, cParPanel), StepOf(v, &VarCapCalculator::cParTrack, -1),
-          NAMED(v, cParTrack), StepOf(v, &VarCapCalculator::cParTrack, +1)},
-         {{NAMED(v, par1), {464, 72, 45, 22}, "C2-Bereich 50 pF"},
-          {NAMED(v, par2), {516, 72, 45, 22}, "C2-Bereich 500 pF"}}},
+        {RowOf(v, &VarCapCalculator::cSerTrack, 40, "cSerLabel"),
+         {RangeOf(v, &VarCapCalculator::ser1, {464, 40, 45, 22}),
+          RangeOf(v, &VarCapCalculator::ser2, {516, 40, 45, 22})}},
+        {RowOf(v, &VarCapCalculator::cParTrack, 72, "cParLabel"),
+         {RangeOf(v, &VarCapCalculator::par1, {464, 72, 45, 22}),
+          RangeOf(v, &VarCapCalculator::par2, {516, 72, 45, 22})}},
     };
     for (const RangedRow& row : fixedRows)
         MakeRangedRow(b, fixed, fixedColumns, row, bold, Colours::Input);

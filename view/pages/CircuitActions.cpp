@@ -1,8 +1,8 @@
-#include "view/widgets/CircuitActions.h"
+#include "view/pages/CircuitActions.h"
 
 #include "common/UStandard.h"
 #include "view/bind/Binding.h"
-#include "view/widgets/WishDialog.h"
+#include "view/pages/WishDialog.h"
 
 #include <QAction>
 #include <QKeySequence>

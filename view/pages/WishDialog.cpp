@@ -1,4 +1,4 @@
-#include "view/widgets/WishDialog.h"
+#include "view/pages/WishDialog.h"
 
 #include "view/bind/Binding.h"
 #include "view/widgets/DialogFrame.h"
