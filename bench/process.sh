@@ -1,20 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of tirafon against the platform's floor (bench/FloorWindow.cpp),
 # under a private Xvfb, alternating the two programs run by run.
-#
 # Usage: [CORES=0,1] [WITHOUT_BUS=1] bench/process.sh BUILD_DIR [RUNS]
 #   BUILD_DIR: the bench preset's, e.g. build/bench; RUNS: alternating runs per program (31);
 #   CORES: pin every measured program to these cores; WITHOUT_BUS: also a series without any bus
-#
-# Start-up: exec_stamped notes CLOCK_MONOTONIC just before it execs the program; the preloaded
-# module first_frame prints the time since then once the first top-level window has had its first
-# paint event and that paint has been flushed to the X server, then quits the program. Neither
-# program contains any measuring code. Peak memory: /usr/bin/time's maximum resident set size of
-# the same process, from exec until it quits after its first frame.
-#
-# Cross-check from outside: first_pixel starts the program (without the module) and polls the X
-# server every 0.2 ms for the pixel at (400, 20), inside both windows (the banner of tirafon, the
-# background of the floor; without a window manager both appear at (0, 0)), until it changes.
+# How each figure is taken: README, Performance.
 set -euo pipefail
 build=${1:?usage: bench/process.sh BUILD_DIR [RUNS]}
 runs=${2:-31}
