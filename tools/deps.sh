@@ -29,18 +29,13 @@ find_missing() {
         installed "$p" || [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
     done
 }
-# A locale as locale -a names it: de_DE.UTF-8 is de_DE.utf8.
-normal() { tr '[:upper:]' '[:lower:]' <<<"$1" | sed 's/utf-8/utf8/'; }
-find_missing_locales() {
-    local have l
-    have=$(locale -a 2>/dev/null || true)
-    missing_locales=()
-    for l in ${locales[@]+"${locales[@]}"}; do
-        grep -qxi "$(normal "$l")" <<<"$have" || missing_locales+=("$l")
-    done
-}
 find_missing
-find_missing_locales
+have=$(locale -a 2>/dev/null || true)
+missing_locales=()
+for l in ${locales[@]+"${locales[@]}"}; do
+    n=${l,,} # as locale -a names it: de_DE.UTF-8 is de_DE.utf8
+    grep -qxi "${n/utf-8/utf8}" <<<"$have" || missing_locales+=("$l")
+done
 [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
 # What is missing and why, and the same as plain commands for root (no script of this clone).
