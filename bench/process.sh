@@ -1,20 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of tirafon against the platform's floor (bench/FloorWindow.cpp),
 # under a private Xvfb, alternating the two programs run by run.
-#
-# Usage: [CORES=0,1] [WITHOUT_BUS=1] [VERBOSE=1] bench/process.sh BUILD_DIR [RUNS]
+# Usage: [CORES=0,1] [WITHOUT_BUS=1] bench/process.sh BUILD_DIR [RUNS]
 #   BUILD_DIR: the bench preset's, e.g. build/bench; RUNS: alternating runs per program (31);
 #   CORES: pin every measured program to these cores; WITHOUT_BUS: also a series without any bus
-#
-# Start-up: exec_stamped notes CLOCK_MONOTONIC just before it execs the program; the preloaded
-# module first_frame prints the time since then once the first top-level window has had its first
-# paint event and that paint has been flushed to the X server, then quits the program. Neither
-# program contains any measuring code. Peak memory: /usr/bin/time's maximum resident set size of
-# the same process, from exec until it quits after its first frame.
-#
-# Cross-check from outside: first_pixel starts the program (without the module) and polls the X
-# server every 0.2 ms for the pixel at (400, 20), inside both windows (the banner of tirafon, the
-# background of the floor; without a window manager both appear at (0, 0)), until it changes.
+# How each figure is taken: README, Performance.
 set -euo pipefail
 build=${1:?usage: bench/process.sh BUILD_DIR [RUNS]}
 runs=${2:-31}
@@ -36,15 +26,11 @@ touch "$work/start"
 start_xvfb "$work"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-# Both programs on the same private session bus, as a desktop gives its programs one at
-# $XDG_RUNTIME_DIR/bus; without it, the floor's D-Bus library would autolaunch a bus of its own
-# (dbus-launch, which writes below ~/.dbus and keeps running) while tirafon, which starts none,
-# gave up at once.
+# Both programs on one private session bus, as on a desktop; without one, the floor's D-Bus
+# library would autolaunch a bus of its own (dbus-launch, which keeps running).
 start_session_bus "$work"
 bus=$DBUS_SESSION_BUS_ADDRESS
-# Without any bus (WITHOUT_BUS=1): an address that names no socket, so that neither autolaunches.
-no_bus=unix:path=$work/no-bus
-# CORES=0,1 pins every measured program to those cores.
+no_bus=unix:path=$work/no-bus # names no socket, so that neither autolaunches
 pin=()
 [ -n "${CORES:-}" ] && pin=(taskset -c "$CORES")
 
@@ -81,9 +67,7 @@ series() {
     local i which order
     for i in $(seq "$runs"); do
         if ((i % 2)); then order=(floor tirafon); else order=(tirafon floor); fi
-        for which in "${order[@]}"; do
-            if [ "$which" = floor ]; then measure "$floor" >>"$work/$2.floor"; else measure "$tirafon" >>"$work/$2.tirafon"; fi
-        done
+        for which in "${order[@]}"; do measure "${!which}" >>"$work/$2.$which"; done
     done
 }
 column() { cut -d' ' -f"$2" "$1" | median; }
@@ -97,10 +81,6 @@ report() { # NAME TITLE
     row "  cross-check: to first pixel (ms)" "$(column "$o" 3)" "$(column "$f" 3)"
     row "peak resident memory (MiB)" "$(ratio "$(column "$o" 2)" 1024)" "$(ratio "$(column "$f" 2)" 1024)"
     row "  after showing every page (MiB)" "$(ratio "$(column "$o" 4)" 1024)" "$(ratio "$(column "$f" 4)" 1024)"
-    if [ -n "${VERBOSE:-}" ]; then
-        echo "all runs (first frame ms, peak KiB, first pixel ms, peak KiB with every page shown):"
-        paste -d' ' "$o" "$f" | awk '{printf "  tirafon %s %s %s %s   floor %s %s %s %s\n", $1, $2, $3, $4, $5, $6, $7, $8}'
-    fi
 }
 
 series "$bus" bus

@@ -29,25 +29,21 @@ find_missing() {
         installed "$p" || [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
     done
 }
-# A locale as locale -a names it: de_DE.UTF-8 is de_DE.utf8.
-normal() { tr '[:upper:]' '[:lower:]' <<<"$1" | sed 's/utf-8/utf8/'; }
-find_missing_locales() {
-    local have l
-    have=$(locale -a 2>/dev/null || true)
-    missing_locales=()
-    for l in ${locales[@]+"${locales[@]}"}; do
-        grep -qxi "$(normal "$l")" <<<"$have" || missing_locales+=("$l")
-    done
-}
 find_missing
-find_missing_locales
+have=$(locale -a 2>/dev/null || true)
+missing_locales=()
+for l in ${locales[@]+"${locales[@]}"}; do
+    n=${l,,} # as locale -a names it: de_DE.UTF-8 is de_DE.utf8
+    grep -qxi "${n/utf-8/utf8}" <<<"$have" || missing_locales+=("$l")
+done
 [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
-# What is missing and why, and the same as plain commands for root (no script of this clone).
+# What is missing and why, and one plain command for root (no script of this clone), which is also
+# what runs as root.
 lacks=() command=""
 if [ ${#missing[@]} -gt 0 ]; then
     lacks+=("the Debian packages ${missing[*]}")
-    command="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    command="apt-get update -qq && apt-get install --no-install-recommends -y -qq ${missing[*]}"
 fi
 if [ ${#missing_locales[@]} -gt 0 ]; then
     lacks+=("the locales ${missing_locales[*]} (the tests run the program under them)")
@@ -57,22 +53,5 @@ if [ ${#missing_locales[@]} -gt 0 ]; then
 fi
 why="${purpose^}, this machine lacks ${lacks[0]}${lacks[1]:+ and ${lacks[1]}}"
 as_root "$why" "$command" -- "$0" "${args[@]}"
-
-export DEBIAN_FRONTEND=noninteractive
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -qq
-    find_missing # now that apt knows the release's packages
-    echo "installing: ${missing[*]}"
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-if [ ${#missing_locales[@]} -gt 0 ]; then
-    echo "generating locales: ${missing_locales[*]}"
-    for l in "${missing_locales[@]}"; do
-        charset=${l##*.}
-        # uncomment the line in /etc/locale.gen, or add it
-        if ! sed -i "s/^# *\($l $charset\)\$/\1/" /etc/locale.gen || ! grep -qx "$l $charset" /etc/locale.gen; then
-            echo "$l $charset" >>/etc/locale.gen
-        fi
-    done
-    locale-gen
-fi
+echo "$why: $command"
+DEBIAN_FRONTEND=noninteractive bash -c "$command"

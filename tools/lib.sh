@@ -1,7 +1,6 @@
 # shellcheck shell=bash
-# The chores tirafon's scripts share, each written once. Sourced (bash), never run:
-#   . "$(dirname "$0")/lib.sh"            (from tools/; from elsewhere, the path to tools/lib.sh)
-# Nothing here changes the shell's options; the scripts set -euo pipefail themselves.
+# The chores tirafon's scripts share, each written once. Sourced (bash), never run; it leaves the
+# shell's options to the scripts (set -euo pipefail).
 
 # as_root WHY COMMAND -- SCRIPT ARG…: returns at once as root. Otherwise says WHY, then runs
 # SCRIPT ARG… again through sudo and exits with it (so WHY is said before sudo asks for the
@@ -122,10 +121,9 @@ copy_tree() {
     fi
 }
 
-# Processes the helpers below started, stopped by stop_started (in the caller's EXIT trap).
+# stop_started (in the caller's EXIT trap): ends what start_xvfb and start_session_bus started,
+# last first, and waits for it.
 started_pids=()
-
-# stop_started: ends what start_xvfb and start_session_bus started, last first, and waits for it.
 stop_started() {
     local i pid
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do

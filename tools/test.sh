@@ -5,12 +5,8 @@
 # Usage: tools/test.sh [--install-only]   (--install-only: install the packages and locales, and stop)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The screen-reader tests run on their own X display and D-Bus session with the AT-SPI bus,
-# and read the window through AT-SPI as a screen reader does (python3-gi, gir1.2-atspi-2.0). The
-# other desktops the tests start: Wayland (weston), and the dark style and GTK theme the contrast
-# tests run under; dbus-x11 is there so the tests meet what a desktop has. qt6-translations-l10n:
-# Qt's German texts, which the program loads and the tests read in the text fields' menus. The
-# start-up test runs the program under the locales.
+# What the tests start besides the build: X and Wayland servers, a D-Bus session with the AT-SPI
+# bus read as a screen reader reads it, the dark style and GTK theme, Qt's German texts, the locales.
 tools/deps.sh --for "to build and test tirafon (tools/test.sh)" \
     --locale de_DE.UTF-8 --locale de_AT.UTF-8 --locale en_US.UTF-8 --locale fr_FR.UTF-8 \
     xvfb xauth build-essential debhelper lintian \
@@ -18,13 +14,10 @@ tools/deps.sh --for "to build and test tirafon (tools/test.sh)" \
     weston dbus-x11 adwaita-qt6 qt6-gtk-platformtheme qt6-translations-l10n \
     libx11-6 libxtst6 python3 clang-format # python3: xsession/'s XTEST client; clang-format: the layout check
 [ "${1:-}" = --install-only ] && exit 0
-# The layout of the sources, as .clang-format says; a clang-format of another major version than
-# the one the layout is checked with lays it out otherwise, and the check says so and passes (77).
+# The layout and the shell scripts; 77: skipped, as each says (another clang-format, no shellcheck).
 tools/format-check.sh || [ $? = 77 ]
 # The folders and the rooms of view/ stack like floors: no include reaches up or sideways.
 tools/check-layers.sh
-# The shell scripts, where shellcheck is installed (a developer's tool: Debian has it, the build
-# needs none of it).
 tools/shell-check.sh || [ $? = 77 ]
 
 # A configure that warns fails (CMake Warning, dev warnings included): no warning on either release.
@@ -37,7 +30,7 @@ configure() {
         return 1
     fi
 }
-# The Qt-free core configured, built and tested without Qt, so that "the core needs no Qt" is checked.
+# The Qt-free core alone first, so that "the core needs no Qt" is checked.
 configure core
 cmake --build --preset core -j"$(nproc)"
 ctest --preset core -j"$(nproc)"

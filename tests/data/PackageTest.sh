@@ -6,7 +6,7 @@
 # Exits 77 (skipped) where dpkg-buildpackage is not installed.
 set -euo pipefail
 source=$1 version=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/installed-tree.sh"
 if ! command -v dpkg-buildpackage >/dev/null; then
     echo "SKIP: dpkg-buildpackage is not installed (Debian package dpkg-dev); tools/test.sh installs it"
     exit 77
@@ -14,7 +14,6 @@ fi
 command -v lintian >/dev/null || fail "lintian is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/installed-tree.sh"
 . "$(dirname "$0")/../../tools/lib.sh"
 
 # The copy holds what the working tree holds, without the build trees or anything git ignores.

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # What a desktop and a user find where tirafon is installed, checked the same way for both ways of
-# installing it (InstallTest.sh, PackageTest.sh). Sourced; needs fail() from the caller.
+# installing it (InstallTest.sh, PackageTest.sh). Sourced.
 
 app_id=org.example.tirafon
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # No RPATH or RUNPATH: the program links system libraries only, and an empty entry (or $ORIGIN)
 # would make the loader look in the working directory (or beside the program) first.
