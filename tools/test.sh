@@ -12,7 +12,7 @@ tools/deps.sh --for "to build and test tirafon (tools/test.sh)" \
     xvfb xauth build-essential debhelper lintian \
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool \
     weston dbus-x11 adwaita-qt6 qt6-gtk-platformtheme qt6-translations-l10n \
-    libx11-6 libxtst6 python3 clang-format # python3: xsession/'s XTEST client; clang-format: the layout check
+    libx11-6 libxtst6 python3 clang-format shellcheck # python3: xsession/'s XTEST client; clang-format, shellcheck: the checks
 [ "${1:-}" = --install-only ] && exit 0
 # The layout and the shell scripts; 77: skipped, as each says (another clang-format, no shellcheck).
 tools/format-check.sh || [ $? = 77 ]
