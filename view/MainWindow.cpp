@@ -190,10 +190,12 @@ QWidget* MainWindow::buildNavigation()
         // The buttons never take the focus, so Tab cannot reach them; Alt+digit presses one at
         // once (a button's own shortcut would click only 100 ms later, after a click the user
         // made meanwhile). The tip tells the mouse user, and a screen reader reads it as description.
+        // Written in the portable form ("Alt+1", the same words as Qt's German texts have), so that
+        // building the window asks nothing of Qt's translation.
         const QKeySequence key(Qt::ALT | Qt::Key(Qt::Key_1 + digit++));
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-        button->setToolTip(button->accessibleName() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+        button->setToolTip(button->accessibleName() + QStringLiteral(" (") + key.toString(QKeySequence::PortableText) +
                            QLatin1Char(')'));
     }
     QScrollArea* scroll = MakeScrollBox(navigation, "NavigationBox", buttons);
