@@ -96,7 +96,7 @@ def main():
         # The info page covers the notes strip: its boxes are not reported as showing.
         subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+5"], check=True, timeout=20)
         wait_for("the info page",
-                 lambda: descendant(app, "label", "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"))
+                 lambda: descendant(app, "label", "Eine kurze Bedienungsanleitung liegt dem Programm bei:"))
         note = descendant(app, "text", "Notiz 1")
         check("covered note box showing", note is not None and note.get_state_set().contains(Atspi.StateType.SHOWING), False)
 

@@ -369,8 +369,8 @@ void infoRows(std::vector<Expect>& rows)
     rows.push_back(
         label(p, "InfoLicence", "info", {172, 36},
               "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
-    rows.push_back(label(p, "GuidePrompt", "info", {36, 308},
-                         "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:", arial13));
+    rows.push_back(
+        label(p, "GuidePrompt", "info", {36, 308}, "Eine kurze Bedienungsanleitung liegt dem Programm bei:", arial13));
     rows.push_back(label(p, "GuideAddress", "info", {36, 332}, guideAddress(), arial13Bold));
 }
 

@@ -51,8 +51,7 @@ void BuildInfoPage(Binding&, QWidget* page)
               QStringLiteral(
                   "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE
                   ")"));
-    MakeLabel(page, "GuidePrompt", {36, 308},
-              QStringLiteral("Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"),
+    MakeLabel(page, "GuidePrompt", {36, 308}, QStringLiteral("Eine kurze Bedienungsanleitung liegt dem Programm bei:"),
               Font(Family::Arial, 13));
     QLabel* address = MakeLabel(page, "GuideAddress", {36, 332}, guideAddress(), Font(Family::Arial, 13, true));
     // The address names where the guide is installed; the program itself opens no file, so the
