@@ -272,6 +272,35 @@ private slots:
         box->close();
     }
 
+    // Return grants the band the dialog opens with, as it grants one picked or typed: with the
+    // default capacitor that is a band it cannot cover, so the dialog stays and says why.
+    void bandShownAtFirst()
+    {
+        QTest::keyClick(window, Qt::Key_2, Qt::AltModifier); // the capacitor page
+        shortcut(Qt::Key_A);
+        QCOMPARE(page(), QStringLiteral("schwingkreis"));
+        shortcut(Qt::Key_B);
+        QDialog* d = dialog();
+        QVERIFY(d);
+        auto* choices = d->findChild<QComboBox*>(QStringLiteral("WishChoices"));
+        QCOMPARE(choices->currentText(), QStringLiteral("Langwellenband (LW): 148,5 … 283,5 kHz"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* line = d->findChild<QLabel*>(QStringLiteral("WishLine"));
+        QVERIFY(line->text().startsWith(
+            QStringLiteral("Der Drehkondensator stimmt 1 : 1,01 ab, das Band braucht 1 : 1,91")));
+        QVERIFY(d->isVisible());
+        // A band's name begun: the list offers the bands it begins, and Return still grants what
+        // the entry shows rather than taking a completion in silence.
+        auto* entry = d->findChild<QLineEdit*>(QStringLiteral("WishEntry"));
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(entry, QStringLiteral("Mittel"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(entry->text(), QStringLiteral("Mittel"));
+        QVERIFY(line->text().startsWith(QStringLiteral("Bitte ein Band der Liste wählen")));
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
+    }
+
     // The guide's example by keyboard: the band from the list, then the turns for its inductance.
     void bandAndTurns()
     {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeySequence>
@@ -53,6 +54,10 @@ public:
             if (!q.start.empty())
                 choices->setEditText(text(q.start));
             entry_ = choices->lineEdit();
+            // Typing offers the choices it begins in a popup: an inline completion would be the
+            // selected text, and Return would take it (even the first choice, shown selected) instead
+            // of granting it.
+            choices->completer()->setCompletionMode(QCompleter::PopupCompletion);
             choices->setAccessibleName(prompt->text());
             field = choices;
         }
