@@ -4,6 +4,8 @@
 # The root is kept in TIRAFON_DEBIAN13_ROOT (default ~/.cache/tirafon/debian13), so later runs
 # reuse it and its build; delete that folder to start afresh.
 # Usage: tools/test-debian13.sh [command to run in the tree instead of tools/test.sh …]
+# TIRAFON_DEBIAN13_PREPARE names a command run in the tree after the packages and before that one,
+# still with the network (tools/windows.sh fetches its packages and Qt's source so).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/root.sh
@@ -13,7 +15,8 @@ case $(realpath -m "$root") in
     / | /usr | /home | "$(realpath -m ~)") echo "TIRAFON_DEBIAN13_ROOT=$root: not a folder of its own" >&2; exit 1 ;;
 esac
 as_root "tools/test-debian13.sh makes a Debian 13 root and mounts file systems into it" \
-    "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") $*" -- env TIRAFON_DEBIAN13_ROOT="$root" "$0" "$@"
+    "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") $*" -- \
+    env TIRAFON_DEBIAN13_ROOT="$root" TIRAFON_DEBIAN13_PREPARE="${TIRAFON_DEBIAN13_PREPARE:-}" "$0" "$@"
 
 # The mirror this machine already installs from: the first URI of a Debian archive (not the
 # security one) in its apt sources, in either format.
@@ -106,6 +109,7 @@ in_root() {
 # namespace of their own, which gives the root its own abstract socket names: its X displays
 # never meet the machine's (xvfb-run -a looks for a free number in the root's own /tmp only).
 in_root tools/test.sh --install-only
+[ -z "${TIRAFON_DEBIAN13_PREPARE:-}" ] || in_root $TIRAFON_DEBIAN13_PREPARE
 [ $# -gt 0 ] || set -- tools/test.sh
 export -f in_root
 export root
