@@ -126,6 +126,8 @@ fetch_qt_source() {
 qt_source_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
 
 if $fetch; then
+    # What apt reads stays as it is (the check that it does).
+    apt_lists_before=$(ls -la /etc/apt/sources.list.d /etc/apt/sources.list 2>/dev/null || true)
     step "Debian packages"
     tools/deps.sh "${windows_packages[@]}"
     # A newer Qt in Debian (a point release) replaces the host tools and then the Qt for Windows.
@@ -137,6 +139,8 @@ if $fetch; then
         fetch_qt_source "$version"
         touch "$(find "$cache/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)/.tirafon-$version"
     fi
+    [ "$apt_lists_before" = "$(ls -la /etc/apt/sources.list.d /etc/apt/sources.list 2>/dev/null || true)" ] ||
+        { echo "tools/windows.sh changed /etc/apt/sources.list*" >&2; exit 1; }
 fi
 $build || exit 0
 
@@ -186,6 +190,7 @@ build_qt() {
     fi
     grep -q '^ninja: build stopped' "$log" && { grep -m5 -A20 FAILED "$log" >&2; exit 1; }
     cmake --install "$build" --prefix "$TIRAFON_WINDOWS_QT" >>"$log" 2>&1
+    rm -rf "$TIRAFON_WINDOWS_QT/doc" "$TIRAFON_WINDOWS_QT/sbom" # nothing the build reads
     # What the package's licence folder needs of the source, and how Qt was configured; the
     # source and the build tree go.
     mkdir -p "$TIRAFON_WINDOWS_QT/licenses"
