@@ -2,12 +2,12 @@
 
 #include "calculators/CurrentSheet.h"
 #include "calculators/Resonance.h"
-#include "common/NumberEntry.h"
 #include "common/Arithmetic.h"
+#include "common/Nearest.h"
+#include "common/NumberEntry.h"
 #include "common/UStandard.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -43,8 +43,14 @@ CoilResult CoilInductance(const CoilState& coil)
     CoilResult r;
     try {
         if (coil.method == ClosedFormMethod) {
-            r.warning = false;
-            r.Indukt = Checked(InductanceClosedForm(coil.Anz, coil.Diam, coil.Lng));
+            const double ratio = Divide(coil.Diam, coil.Lng);
+            r.warning = ratio > ClosedFormLimit;
+            // The denominator as the formula computes it: not positive from d/l = 152.2 on (NaN
+            // where both d/l terms overflow, which only happens far beyond).
+            const double q = Divide(0.45 * coil.Diam, coil.Lng) + 1 -
+                             Divide(Divide(0.003 * coil.Diam * coil.Diam, coil.Lng), coil.Lng);
+            if (q > 0)
+                r.Indukt = Checked(InductanceClosedForm(coil.Anz, coil.Diam, coil.Lng));
         } else {
             r.warning = Divide(coil.Diam, coil.Lng) > NomogramLimit;
             r.Indukt = Checked(InductanceByCorrectionFactor(coil.Anz, coil.Diam, coil.Lng));
@@ -55,6 +61,15 @@ CoilResult CoilInductance(const CoilState& coil)
     return r;
 }
 
+InductanceTexts InductanceDisplay(const CoilState& coil, std::optional<double> Indukt, std::string_view separator)
+{
+    InductanceTexts t;
+    t.panel = Indukt ? FormatFixed(*Indukt, 2, separator) + "  uH" : std::string(NoInductance);
+    t.figures = CoilBuilderText(coil, Indukt, separator);
+    t.description = DeviationText(CurrentSheetDeviation(coil, Indukt), separator) + "\n" + t.figures;
+    return t;
+}
+
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 {
     CoilTexts t;
@@ -63,11 +78,11 @@ CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
     t.LngPanel = FormatFixed(coil.Lng, 0, separator) + "  mm";
     t.DiamPanel = FormatFixed(coil.Diam, 0, separator) + "  mm";
     t.result = CoilInductance(coil);
-    if (t.result.Indukt) {
-        t.InduktPanel = FormatFixed(*t.result.Indukt, 2, separator) + "  uH";
-        t.InduktFigures = CoilBuilderText(coil, t.result.Indukt, separator);
-        t.InduktDescription =
-            DeviationText(CurrentSheetDeviation(coil, t.result.Indukt), separator) + "\n" + t.InduktFigures;
+    if (t.result.fault.empty()) {
+        InductanceTexts shown = InductanceDisplay(coil, t.result.Indukt, separator);
+        t.InduktPanel = std::move(shown.panel);
+        t.InduktFigures = std::move(shown.figures);
+        t.InduktDescription = std::move(shown.description);
     }
     return t;
 }
@@ -106,30 +121,39 @@ std::string DeviationText(std::optional<double> deviation, std::string_view sepa
     return text + " %";
 }
 
-double WireLength(int n, double d, double pitch)
+double WireLength(int n, double d, double l)
 {
-    const double turn = std::hypot(std::numbers::pi * d, pitch / 100); // mm
+    if (n <= 0)
+        return 0;
+    const double turn = std::hypot(std::numbers::pi * d, l / n); // mm
     return n * turn / 1000;
 }
 
-double MedhurstCapacitance(double d, double l)
+std::optional<double> KnightCapacitance(double d, double l)
 {
     if (!(d > 0) || !(l > 0))
-        return 0;
+        return std::nullopt;
     const double shape = l / d;
-    const double h = 0.1126 * shape + 0.08 + 0.27 / std::sqrt(shape);
-    return h * d / 10; // d in cm
+    if (!(shape >= KnightLeast && shape <= KnightGreatest))
+        return std::nullopt;
+    const double ratio = d / l;
+    const double kc = 0.717439 * ratio + 0.933048 * std::pow(ratio, 1.5) + 0.106 * ratio * ratio;
+    constexpr double eps0 = 8.8541878128e-12;                          // F/m
+    return 4 * eps0 / std::numbers::pi * (l / 1000) * (1 + kc) * 1e12; // pF
 }
 
 std::string CoilBuilderText(const CoilState& coil, std::optional<double> Indukt, std::string_view separator)
 {
-    std::string text = "Drahtlänge " + FormatFixed(WireLength(coil.Anz, coil.Diam, coil.Abst), 2, separator) + " m";
-    const double c = MedhurstCapacitance(coil.Diam, coil.Lng);
-    if (!(c > 0) || !std::isfinite(c))
-        return text;
-    text += "; geschätzt nach Medhurst: Eigenkapazität " + FormatFixed(c, 2, separator) + " pF";
+    std::string text = "Drahtlänge " + FormatFixed(WireLength(coil.Anz, coil.Diam, coil.Lng), 2, separator) + " m";
+    if (!(coil.Diam > 0) || !(coil.Lng > 0))
+        return text; // a length of 0: a fault on the page
+    const std::optional<double> c = KnightCapacitance(coil.Diam, coil.Lng);
+    if (!c)
+        return text + "; Eigenkapazität nicht geschätzt: l/D außerhalb " + FormatFixed(KnightLeast, 1, separator) +
+               " … " + FormatFixed(KnightGreatest, 0, separator);
+    text += "; nach Knight (Luftspule): Eigenkapazität " + FormatFixed(*c, 2, separator) + " pF";
     if (Indukt && *Indukt > 0) {
-        const double f = ThomsonFrequency(*Indukt, c); // as the resonance page would give it
+        const double f = ThomsonFrequency(*Indukt, *c); // as the resonance page would give it
         if (f > 0 && std::isfinite(f))
             text += ", Eigenresonanz " + SingleSpaced(FrequencyText(f, separator));
     }
@@ -141,42 +165,44 @@ std::optional<double> ReadInductance(std::string_view typed, std::string_view se
     std::optional<TypedNumber> n = ReadTypedNumber(typed, separator);
     if (!n || !(n->value > 0))
         return std::nullopt;
-    if (!n->unit.empty() && n->unit != "uH" && n->unit != "µH" && n->unit != "UH")
-        return std::nullopt;
-    return n->value;
+    const std::string& unit = n->unit;
+    if (unit.empty() || unit == "uH" || unit == "UH" || unit == "µH" || unit == "μH") // micro sign, Greek mu
+        return n->value;
+    if (unit == "nH")
+        return n->value / 1000;
+    if (unit == "mH")
+        return n->value * 1000;
+    return std::nullopt;
 }
 
 std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted)
 {
     CoilCalculator trial;
-    const HeldFocus hand(trial.AnzTrack); // the other sliders have no focus port: never focused
-    trial.AnzTrack.SetFocusPort(&hand);
     std::optional<TurnsWish> best;
-    double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (int n = coil.AnzTrack.Min(); n <= coil.AnzTrack.Max(); ++n) {
         trial.Take(coil);
         try {
-            trial.AnzTrack.SetPosition(n); // the position the page has already changes nothing
+            trial.AnzTrack.Move(n); // the position the page has already changes nothing
         } catch (const ArithmeticFault&) {
             continue; // a move that faults is no answer
         }
-        const double l = trial.Indukt;
-        least = std::min(least, l);
-        greatest = std::max(greatest, l);
-        if (!best || std::abs(l - wanted) < std::abs(best->inductance - wanted))
+        if (!trial.Indukt)
+            continue; // nor one that leaves no value
+        const double l = *trial.Indukt;
+        if (!best || Nearer(l, best->inductance, wanted))
             best = TurnsWish{n, l, false};
     }
-    if (best)
-        best->reachable = least <= wanted && wanted <= greatest;
+    if (best) // the panel's two decimals; the separator makes no difference to the comparison
+        best->reached = FormatFixed(best->inductance, 2, ".") == FormatFixed(wanted, 2, ".");
     return best;
 }
 
 CoilCalculator::CoilCalculator()
 {
-    AnzTrack.OnChange = [this] { AnzTrackChange(); };
-    AbstTrack.OnChange = [this] { AbstTrackChange(); };
-    LngTrack.OnChange = [this] { LngTrackChange(); };
-    DiamTrack.OnChange = [this] { DiamTrackChange(); };
+    AnzTrack.OnChange = [this](MoveOrigin origin) { AnzTrackChange(origin); };
+    AbstTrack.OnChange = [this](MoveOrigin origin) { AbstTrackChange(origin); };
+    LngTrack.OnChange = [this](MoveOrigin origin) { LngTrackChange(origin); };
+    DiamTrack.OnChange = [this](MoveOrigin origin) { DiamTrackChange(origin); };
     SpeedButton12.OnClick = [this] { SpeedButton12Click(); };
     SpeedButton13.OnClick = [this] { SpeedButton13Click(); };
     SpeedButton18.OnClick = [this] { SpeedButton18Click(); };
@@ -190,7 +216,7 @@ CoilCalculator::CoilCalculator()
 
 void CoilCalculator::ApplyDefaults()
 {
-    // No slider has the focus yet, so each handler only stores the value.
+    // The program's moves: each handler only stores the value.
     ModusRadio.SetItemIndex(0);
     Anz = 10;
     AnzTrack.SetPosition(10);
@@ -227,42 +253,46 @@ void CoilCalculator::Take(const CoilCalculator& page)
     }
 }
 
-void CoilCalculator::showInputs(CoilTexts& t)
+void CoilCalculator::show(CoilTexts& t)
 {
     AnzPanel.SetCaption(std::move(t.AnzPanel));
     AbstPanel.SetCaption(std::move(t.AbstPanel));
     LngPanel.SetCaption(std::move(t.LngPanel));
     DiamPanel.SetCaption(std::move(t.DiamPanel));
+    if (t.result.warning)
+        ErrPanel1.SetVisible(*t.result.warning);
+    InductanceTexts shown = InductanceDisplay(State(), Indukt, DecimalSeparator());
+    InduktPanel.SetCaption(std::move(shown.panel), std::move(shown.description));
 }
 
 void CoilCalculator::ShowCoil()
 {
     CoilTexts t = CoilDisplay(State(), DecimalSeparator());
-    // The inputs' panels are written before the inductance is computed, so a fault in it leaves
-    // them fresh and the result (Indukt, InduktPanel, and the warning when d/l faulted) as it was.
-    showInputs(t);
-    if (t.result.warning)
-        ErrPanel1.SetVisible(*t.result.warning);
-    if (!t.result.Indukt)
+    // A fault in the inductance leaves Indukt as it was; the panels follow the stored values, and
+    // the inductance's tooltip describes the value kept for the coil now set.
+    const bool faulted = !t.result.fault.empty();
+    if (!faulted)
+        Indukt = t.result.Indukt;
+    show(t);
+    if (faulted)
         throw ArithmeticFault(t.result.fault);
-    Indukt = *t.result.Indukt;
-    InduktPanel.SetCaption(std::move(t.InduktPanel), std::move(t.InduktDescription));
 }
 
 std::string CoilCalculator::CopyLine() const
 {
-    // The figures go with the inductance shown, Indukt, which a fault leaves as it was.
+    // The figures go with the inductance shown, Indukt, which a fault leaves as it was: the same
+    // the tooltip tells.
     CoilTexts shown;
     shown.AnzPanel = AnzPanel.Caption();
     shown.AbstPanel = AbstPanel.Caption();
     shown.LngPanel = LngPanel.Caption();
     shown.DiamPanel = DiamPanel.Caption();
     shown.InduktPanel = InduktPanel.Caption();
-    shown.InduktFigures = CoilBuilderText(State(), Indukt, DecimalSeparator());
+    shown.InduktFigures = InductanceDisplay(State(), Indukt, DecimalSeparator()).figures;
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 
-// Each derived value is stored before its slider moves. The moved slider has no focus, so its
+// Each derived value is stored before its slider moves. The move is the program's, so the slider's
 // handler stores the integer position only if the position changed: a derived value that rounds to
 // the current position, or lies beyond the slider's range, stays as computed.
 
@@ -288,17 +318,18 @@ void CoilCalculator::deriveTurns()
 // A fault abandons the coupling where it happened, and what it stored before stays. On the way
 // out the panels of the stored values follow them, so that the page never shows a turns count,
 // pitch or length the coil no longer has (200 turns beside a slider at 2). The inductance panel
-// keeps the last inductance computed, Indukt, which the fault left unchanged.
+// keeps the last inductance computed, Indukt, which the fault left unchanged; its tooltip and the
+// copy line describe it for the coil now set.
 void CoilCalculator::couple(void (CoilCalculator::*derive)())
 {
     try {
         (this->*derive)();
-        ShowCoil();
     } catch (...) {
         CoilTexts stored = CoilDisplay(State(), DecimalSeparator());
-        showInputs(stored);
+        show(stored);
         throw;
     }
+    ShowCoil();
 }
 
 void CoilCalculator::CoupleFromAnz()
@@ -316,73 +347,74 @@ void CoilCalculator::CoupleFromLng()
     couple(fixedLength() ? &CoilCalculator::derivePitch : &CoilCalculator::deriveTurns);
 }
 
-void CoilCalculator::AnzTrackChange()
+void CoilCalculator::AnzTrackChange(MoveOrigin origin)
 {
     Anz = AnzTrack.Position();
-    if (AnzTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         CoupleFromAnz();
 }
 
-void CoilCalculator::AbstTrackChange()
+void CoilCalculator::AbstTrackChange(MoveOrigin origin)
 {
     Abst = AbstTrack.Position();
-    if (AbstTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         CoupleFromAbst();
 }
 
-void CoilCalculator::LngTrackChange()
+void CoilCalculator::LngTrackChange(MoveOrigin origin)
 {
     Lng = LngTrack.Position();
-    if (LngTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         CoupleFromLng();
 }
 
-void CoilCalculator::DiamTrackChange()
+void CoilCalculator::DiamTrackChange(MoveOrigin origin)
 {
     Diam = DiamTrack.Position();
-    if (DiamTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         ShowCoil();
 }
 
-// A step button always runs its coupling, also when the slider stands at its bound.
+// A step button is the user's move of its slider by one, which couples; the coupling then runs once
+// more, so that it runs also where the slider stands at its bound and does not move.
 void CoilCalculator::SpeedButton12Click()
 {
-    AnzTrack.SetPosition(AnzTrack.Position() - 1);
+    AnzTrack.Move(AnzTrack.Position() - 1);
     CoupleFromAnz();
 }
 void CoilCalculator::SpeedButton13Click()
 {
-    AnzTrack.SetPosition(AnzTrack.Position() + 1);
+    AnzTrack.Move(AnzTrack.Position() + 1);
     CoupleFromAnz();
 }
 void CoilCalculator::SpeedButton18Click()
 {
-    AbstTrack.SetPosition(AbstTrack.Position() - 1);
+    AbstTrack.Move(AbstTrack.Position() - 1);
     CoupleFromAbst();
 }
 void CoilCalculator::SpeedButton19Click()
 {
-    AbstTrack.SetPosition(AbstTrack.Position() + 1);
+    AbstTrack.Move(AbstTrack.Position() + 1);
     CoupleFromAbst();
 }
 void CoilCalculator::SpeedButton20Click()
 {
-    LngTrack.SetPosition(LngTrack.Position() - 1);
+    LngTrack.Move(LngTrack.Position() - 1);
     CoupleFromLng();
 }
 void CoilCalculator::SpeedButton21Click()
 {
-    LngTrack.SetPosition(LngTrack.Position() + 1);
+    LngTrack.Move(LngTrack.Position() + 1);
     CoupleFromLng();
 }
 void CoilCalculator::SpeedButton22Click()
 {
-    DiamTrack.SetPosition(DiamTrack.Position() - 1);
+    DiamTrack.Move(DiamTrack.Position() - 1);
     ShowCoil();
 }
 void CoilCalculator::SpeedButton23Click()
 {
-    DiamTrack.SetPosition(DiamTrack.Position() + 1);
+    DiamTrack.Move(DiamTrack.Position() + 1);
     ShowCoil();
 }
 

@@ -24,6 +24,12 @@ double InductanceClosedForm(int n, double d, double l);
 
 // Above this d/l the nomogram method is only a rough guess (the warning panel shows).
 inline constexpr double NomogramLimit = 5.0;
+// Above this d/l the closed form is no longer "good" by its own source (the warning shows); its
+// denominator 1 + 0.45 d/l - 0.003 (d/l)^2 falls to 0 at d/l = 152.2, beyond which it has no value.
+inline constexpr double ClosedFormLimit = 30.0;
+
+// What the inductance panel shows where the method has no value.
+inline constexpr std::string_view NoInductance = "—";
 
 // The methods, by their index in QuellenRadio.
 inline constexpr int NomogramMethod = 0, ClosedFormMethod = 1;
@@ -39,15 +45,24 @@ struct CoilState {
 // as the arithmetic gets. A fault (a length of 0, an overflow) ends the computation where it
 // happens, as it abandons the refresh there: what comes after it stays unknown.
 struct CoilResult {
-    std::optional<bool> warning;  // ErrPanel1 shows; unknown when d/l itself faulted (method 0, length 0)
-    std::optional<double> Indukt; // in uH, finite; unknown after any fault
+    std::optional<bool> warning;  // ErrPanel1 shows; unknown when d/l itself faulted (length 0)
+    std::optional<double> Indukt; // in uH, finite, not negative; none after a fault and where the
+                                  // closed form's denominator is not positive (no fault then)
     std::string fault;            // the fault's message; empty when there was none
 };
 CoilResult CoilInductance(const CoilState& coil);
 
-// The panels' texts for a state, with the result they show. InduktPanel is empty when the
-// result has no inductance; InduktFigures are what a builder needs next (CoilBuilderText), and
-// InduktDescription says how far to trust the value (DeviationText), then those figures.
+// The inductance's texts for a coil and the inductance shown with it: the panel (NoInductance
+// without one), what a builder needs next (CoilBuilderText), and the description: how far to trust
+// the value (DeviationText), then those figures. The page writes them, after a fault too, from its
+// stored values and the inductance it keeps, so tooltip, spoken value and copy line agree.
+struct InductanceTexts {
+    std::string panel, figures, description;
+};
+InductanceTexts InductanceDisplay(const CoilState& coil, std::optional<double> Indukt, std::string_view separator);
+
+// The panels' texts for a state, with the result they show. The inductance's texts are empty when
+// the result faulted; otherwise they are InductanceDisplay's for the result.
 struct CoilTexts {
     std::string AnzPanel, AbstPanel, LngPanel, DiamPanel, InduktPanel;
     CoilResult result;
@@ -57,7 +72,7 @@ CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator);
 
 // The line Ctrl+C copies, made from the texts the panels show and the method's name, then the
 // builder's figures: "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH
-// (Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: …".
+// (Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; nach Knight (Luftspule): …".
 std::string CoilCopyLine(const CoilTexts& shown, std::string_view method);
 
 // How far `inductance`, what the coil's method gives for it (CoilInductance), lies from the ideal
@@ -69,20 +84,28 @@ std::optional<double> CurrentSheetDeviation(const CoilState& coil, std::optional
 // minus sign; "… nicht bestimmbar" without a deviation.
 std::string DeviationText(std::optional<double> deviation, std::string_view separator);
 
-// What a builder needs next, for the turns, diameter and pitch of the coil (lengths in mm, pitch in
-// hundredths of a mm): the wire, each turn a helix of circumference pi d rising by one pitch, in m.
-double WireLength(int n, double d, double pitch);
-// The coil's self-capacitance in pF by Medhurst's fit to his measurements, C = H d with d in cm and
-// H = 0.1126 l/d + 0.08 + 0.27 / sqrt(l/d). An estimate: see the guide for how far to trust it.
-// 0 when d or l is not positive.
-double MedhurstCapacitance(double d, double l);
+// What a builder needs next, for the turns, diameter and length the inductance is computed with
+// (mm): the wire in m, each turn a helix of circumference pi d rising by l / N. That is the pitch
+// shown as long as length = turns x pitch holds; where a slider's bound broke that tie, the wire
+// still has to cover the length the inductance counts with. 0 without turns.
+double WireLength(int n, double d, double l);
 
-// The builder's figures as one line: "Drahtlänge 0,31 m; geschätzt nach Medhurst:
-// Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz". The self-resonance needs the inductance the
-// page shows; without one only the wire is told.
+// The range of l/D the self-capacitance estimate is given for.
+inline constexpr double KnightLeast = 0.1, KnightGreatest = 50;
+// The self-capacitance in pF of a single-layer air-core coil of diameter d and length l (mm), by
+// D. W. Knight, "The self-resonance and self-capacitance of solenoid coils" (2016), for a coil
+// without former in air (both permittivities 1):
+//   C = 4 eps0 / pi * l * (1 + kc),  kc = 0.717439 (D/l) + 0.933048 (D/l)^1.5 + 0.106 (D/l)^2.
+// None outside l/D = 0.1 ... 50, the range of Medhurst's measurements Knight checks it against.
+std::optional<double> KnightCapacitance(double d, double l);
+
+// The builder's figures as one line: "Drahtlänge 0,31 m; nach Knight (Luftspule): Eigenkapazität
+// 0,31 pF, Eigenresonanz 343,11 MHz". The self-resonance needs the inductance the page shows;
+// without one it is left out, and outside the estimate's range a word says why there is none.
 std::string CoilBuilderText(const CoilState& coil, std::optional<double> Indukt, std::string_view separator);
 
-// A wanted inductance in uH as the user types it: "200", "0,5", "0,5 uH" (or "µH").
+// A wanted inductance in uH as the user types it: "200", "0,5", "0,5 uH" (or "µH", "μH"), "470 nH",
+// "1,5 mH".
 std::optional<double> ReadInductance(std::string_view typed, std::string_view separator);
 
 class CoilCalculator;
@@ -90,12 +113,14 @@ class CoilCalculator;
 // The turns count whose resulting page gives the inductance nearest the wanted one (in uH): every
 // position of AnzTrack is tried as a user's move on a scratch copy of `coil`, with every rule of the
 // page (the coupling of the mode, the clamps at the sliders' bounds), so it agrees with what the page
-// shows after the same move. Reachable: the wish lies between the least and the greatest inductance
-// the positions give. None when every position faults.
+// shows after the same move. Nearest by the exact distance (Nearer), so a wish beyond either end
+// lands on that end; positions that fault or give no value are no answer. Reached: the panel shows
+// the wish as typed would show (the display's resolution, two decimals). None when no position gives
+// a value.
 struct TurnsWish {
     int turns;
     double inductance; // uH
-    bool reachable;
+    bool reached;
 };
 std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted);
 
@@ -104,11 +129,11 @@ public:
     CoilCalculator();
 
     // state
-    int Anz = 0;       // turns count N
-    double Abst = 0;   // winding pitch in hundredths of a mm (100 = 1.00 mm)
-    double Lng = 0;    // winding length in mm
-    double Diam = 0;   // coil diameter in mm
-    double Indukt = 0; // last computed inductance in uH
+    int Anz = 0;                  // turns count N
+    double Abst = 0;              // winding pitch in hundredths of a mm (100 = 1.00 mm)
+    double Lng = 0;               // winding length in mm
+    double Diam = 0;              // coil diameter in mm
+    std::optional<double> Indukt; // last computed inductance in uH; none where the method has none
 
     // controls
     ButtonParent Panel7;
@@ -125,8 +150,6 @@ public:
     ChoiceGroup ModusRadio{{"fester Windungsabstand", "feste Spulenlänge"}};
     ChoiceGroup QuellenRadio{{"Ewald Lorbeck: Das Spulenbuch", "Bernd Dahmke: Große Elektronik-Formelsammlung"}};
 
-    std::array<Slider*, 4> Sliders() { return {&AnzTrack, &AbstTrack, &LngTrack, &DiamTrack}; }
-
     // start-up
     void ApplyDefaults();
 
@@ -137,7 +160,8 @@ public:
     void Take(const CoilCalculator& page);
 
     // Computes the state's texts and result, stores the inductance and writes the panels; a fault
-    // leaves what CoilResult leaves unknown as it was, and is thrown on.
+    // leaves the inductance as it was (and the warning where it is unknown), writes every other
+    // text from the stored values, and is thrown on.
     void ShowCoil();
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
@@ -147,10 +171,10 @@ public:
     void CoupleFromLng();
 
     // handlers
-    void AnzTrackChange();
-    void AbstTrackChange();
-    void LngTrackChange();
-    void DiamTrackChange();
+    void AnzTrackChange(MoveOrigin origin);
+    void AbstTrackChange(MoveOrigin origin);
+    void LngTrackChange(MoveOrigin origin);
+    void DiamTrackChange(MoveOrigin origin);
     void SpeedButton12Click();
     void SpeedButton13Click();
     void SpeedButton18Click();
@@ -166,8 +190,9 @@ public:
 
 private:
     bool fixedLength() const { return ModusRadio.ItemIndex() == 1; }
-    // The one writer of the four input panels.
-    void showInputs(CoilTexts& t);
+    // The one writer of the panels: the inputs and the warning from `t`, the inductance's texts
+    // from the stored values and Indukt.
+    void show(CoilTexts& t);
     // The three derivations of the tie length = turns x pitch, each storing the derived value and
     // moving its slider.
     void derivePitch();

@@ -1,6 +1,7 @@
 #include "calculators/Resonance.h"
 
 #include "common/Arithmetic.h"
+#include "common/Nearest.h"
 #include "common/NumberEntry.h"
 #include "common/UStandard.h"
 
@@ -21,18 +22,25 @@ std::string FrequencyText(double mhz, std::string_view separator)
     return mhz >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
 }
 
+namespace {
+
+std::string capacitanceText(const ResonanceState& s, std::string_view separator)
+{
+    return FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF";
+}
+
+std::string inductanceText(const ResonanceState& s, std::string_view separator)
+{
+    return FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH";
+}
+
+} // namespace
+
 ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator)
 {
-    const ResonanceState& s = circuit;
-    double f = ThomsonFrequency(s.SkL, s.SkC);
-    return {FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF",
-            FormatFixed(s.SkL,
-                        s.sk10    ? 2
-                        : s.sk100 ? 1
-                                  : 0,
-                        separator) +
-                "  uH",
-            FrequencyText(f, separator), f, ResonanceBuilderText(f, separator)};
+    double f = ThomsonFrequency(circuit.SkL, circuit.SkC);
+    return {capacitanceText(circuit, separator), inductanceText(circuit, separator), FrequencyText(f, separator), f,
+            ResonanceBuilderText(f, separator)};
 }
 
 std::string ResonanceCopyLine(const ResonanceTexts& shown)
@@ -54,16 +62,22 @@ const Band* BandOf(double mhz)
     return nullptr;
 }
 
+std::string WavelengthText(double metres, std::string_view separator)
+{
+    // The decimals of three significant digits, decided on the rounded text: 99.96 m is "100 m",
+    // not "100,0 m", and 9.996 m "10,0 m".
+    int digits = 2;
+    std::string text = FormatFixed(metres, digits, separator);
+    while (digits > 0 && text.find(separator) > static_cast<std::size_t>(3 - digits)) {
+        --digits;
+        text = FormatFixed(metres, digits, separator);
+    }
+    return text + " m";
+}
+
 std::string ResonanceBuilderText(double mhz, std::string_view separator)
 {
-    const double metres = Wavelength(mhz);
-    std::string text = "Wellenlänge " +
-                       FormatFixed(metres,
-                                   metres >= 100  ? 0
-                                   : metres >= 10 ? 1
-                                                  : 2,
-                                   separator) +
-                       " m, ";
+    std::string text = "Wellenlänge " + WavelengthText(Wavelength(mhz), separator) + ", ";
     const Band* band = BandOf(mhz);
     if (!band)
         return text + "zwischen den Bändern";
@@ -86,8 +100,12 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
     std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return std::tolower(c); });
     if (unit.empty() || unit == "khz")
         return n->value / 1000;
+    if (unit == "hz")
+        return n->value / 1e6;
     if (unit == "mhz")
         return n->value;
+    if (unit == "ghz")
+        return n->value * 1000;
     return std::nullopt;
 }
 
@@ -107,33 +125,28 @@ RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSl
 
     ResonanceCalculator trial;
     Slider& slider = trial.*tuned.slider;
-    const HeldFocus hand(slider); // the other slider has no focus port: never focused
-    slider.SetFocusPort(&hand);
-    RangeWish best{ranges.front(), slider.Min(), 0, false};
-    double bestError = std::numeric_limits<double>::infinity();
-    double least = bestError, greatest = -bestError;
+    std::optional<RangeWish> best;
+    double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (auto range : ranges) {
         for (int p = slider.Min(); p <= slider.Max(); ++p) {
             trial.Take(circuit);
             (trial.*range).Click();
-            slider.SetPosition(p);
+            slider.Move(p);
             const double f = trial.SkF;
             least = std::min(least, f);
             greatest = std::max(greatest, f);
-            if (std::abs(f - wanted) < bestError) {
-                bestError = std::abs(f - wanted);
-                best = {range, p, f, false};
-            }
+            if (!best || Nearer(f, best->frequency, wanted))
+                best = RangeWish{range, p, f, false};
         }
     }
-    best.reachable = least <= wanted && wanted <= greatest;
-    return best;
+    best->reachable = least <= wanted && wanted <= greatest;
+    return *best;
 }
 
 ResonanceCalculator::ResonanceCalculator()
 {
-    skCTrack.OnChange = [this] { skCTrackChange(); };
-    skLTrack.OnChange = [this] { skLTrackChange(); };
+    skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
+    skLTrack.OnChange = [this](MoveOrigin origin) { skLTrackChange(origin); };
     sk60.OnClick = [this] { sk60Click(); };
     sk600.OnClick = [this] { sk600Click(); };
     sk10.OnClick = [this] { sk10Click(); };
@@ -197,7 +210,18 @@ double ResonanceCalculator::inductance() const
 
 void ResonanceCalculator::ShowResonance()
 {
-    ResonanceTexts t = ResonanceDisplay(State(), DecimalSeparator());
+    const std::string& separator = DecimalSeparator();
+    ResonanceTexts t;
+    try {
+        t = ResonanceDisplay(State(), separator);
+        FreqToX(t.SkF); // a frequency the scale cannot place faults here, before anything is written
+    } catch (const ArithmeticFault&) {
+        // The frequency, its panel, tooltip and marker stay as they were, together; the values'
+        // panels follow what is stored, as the copy line made from them does.
+        skCPanel.SetCaption(capacitanceText(State(), separator));
+        skLPanel.SetCaption(inductanceText(State(), separator));
+        throw;
+    }
     skCPanel.SetCaption(std::move(t.skCPanel));
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;
@@ -210,17 +234,17 @@ std::string ResonanceCalculator::CopyLine() const
     return ResonanceCopyLine({skCPanel.Caption(), skLPanel.Caption(), skFPanel.Caption(), SkF, skFPanel.Description()});
 }
 
-void ResonanceCalculator::skCTrackChange()
+void ResonanceCalculator::skCTrackChange(MoveOrigin origin)
 {
     SkC = capacitance();
-    if (skCTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         ShowResonance();
 }
 
-void ResonanceCalculator::skLTrackChange()
+void ResonanceCalculator::skLTrackChange(MoveOrigin origin)
 {
     SkL = inductance();
-    if (skLTrack.HasFocus())
+    if (origin == MoveOrigin::User)
         ShowResonance();
 }
 
@@ -251,25 +275,26 @@ void ResonanceCalculator::sk1000Click()
     ShowResonance();
 }
 
-// Step buttons refresh even when the slider stands at its bound.
+// A step button is the user's move of its slider by one; it refreshes also where the slider stands
+// at its bound and does not move.
 void ResonanceCalculator::SpeedButton14Click()
 {
-    skCTrack.SetPosition(skCTrack.Position() - 1);
+    skCTrack.Move(skCTrack.Position() - 1);
     ShowResonance();
 }
 void ResonanceCalculator::SpeedButton15Click()
 {
-    skCTrack.SetPosition(skCTrack.Position() + 1);
+    skCTrack.Move(skCTrack.Position() + 1);
     ShowResonance();
 }
 void ResonanceCalculator::SpeedButton16Click()
 {
-    skLTrack.SetPosition(skLTrack.Position() - 1);
+    skLTrack.Move(skLTrack.Position() - 1);
     ShowResonance();
 }
 void ResonanceCalculator::SpeedButton17Click()
 {
-    skLTrack.SetPosition(skLTrack.Position() + 1);
+    skLTrack.Move(skLTrack.Position() + 1);
     ShowResonance();
 }
 

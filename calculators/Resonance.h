@@ -4,7 +4,6 @@
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,13 +38,16 @@ std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 // The wavelength in m of a frequency in MHz, c / f.
 double Wavelength(double mhz);
+// A wavelength in m with three significant digits, at most two decimals: "596 m", "50,0 m", "2,31 m".
+std::string WavelengthText(double metres, std::string_view separator);
 // The band of the scale's own table a frequency (MHz) falls in, edges included; none between them.
 const Band* BandOf(double mhz);
 // What a builder needs next: "Wellenlänge 596 m, Mittelwellenband (MW)", "Wellenlänge 49,6 m,
 // 49-m-Band", "… zwischen den Bändern".
 std::string ResonanceBuilderText(double mhz, std::string_view separator);
 
-// A wanted frequency as the user types it: "1,5 MHz", "530 kHz", or a bare number meaning kHz. In MHz.
+// A wanted frequency as the user types it: "1,5 MHz", "530 kHz", "5 Hz", "1,5 GHz", or a bare number
+// meaning kHz. In MHz.
 std::optional<double> ReadFrequency(std::string_view typed, std::string_view separator);
 
 class ResonanceCalculator;
@@ -61,8 +63,9 @@ extern const TunedSlider CapacitanceSlider, InductanceSlider;
 // The range and position of the tuned slider whose resulting frequency is nearest the wanted one
 // (MHz): every position in every range is tried on a scratch copy of `circuit`, as a click on the
 // range button and then a user's move of the slider, so it agrees with what the page shows after
-// the same click and move. A tie keeps the range latched now. Reachable: the wish lies between the
-// least and the greatest frequency the tries give.
+// the same click and move. Nearest by the exact distance (Nearer), so a wish beyond either end lands
+// on that end; a tie keeps the range latched now. Reachable: the wish lies between the least and the
+// greatest frequency the tries give.
 struct RangeWish {
     GroupButton ResonanceCalculator::*range;
     int position;
@@ -91,8 +94,6 @@ public:
     GroupButton sk10{Panel15, 1, "10 uH"}, sk100{Panel15, 1, "100 uH"}, sk1000{Panel15, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
 
-    std::array<Slider*, 2> Sliders() { return {&skCTrack, &skLTrack}; }
-
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
@@ -109,8 +110,8 @@ public:
     std::string CopyLine() const;
 
     // handlers
-    void skCTrackChange();
-    void skLTrackChange();
+    void skCTrackChange(MoveOrigin origin);
+    void skLTrackChange(MoveOrigin origin);
     void sk60Click();
     void sk600Click();
     void sk10Click();

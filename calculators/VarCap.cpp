@@ -50,10 +50,10 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
 
 VarCapCalculator::VarCapCalculator()
 {
-    cMinTrack.OnChange = [this] { cMinTrackChange(); };
-    cMaxTrack.OnChange = [this] { cMaxTrackChange(); };
-    cSerTrack.OnChange = [this] { cSerTrackChange(); };
-    cParTrack.OnChange = [this] { cParTrackChange(); };
+    cMinTrack.OnChange = [this](MoveOrigin origin) { cMinTrackChange(origin); };
+    cMaxTrack.OnChange = [this](MoveOrigin origin) { cMaxTrackChange(origin); };
+    cSerTrack.OnChange = [this](MoveOrigin) { cSerTrackChange(); };
+    cParTrack.OnChange = [this](MoveOrigin) { cParTrackChange(); };
     ser1.OnClick = [this] { ser1Click(); };
     ser2.OnClick = [this] { ser2Click(); };
     par1.OnClick = [this] { par1Click(); };
@@ -104,12 +104,12 @@ std::string VarCapCalculator::CopyLine() const
                            cDiffPanel.Description()});
 }
 
-// The minimum and maximum sliders keep minimum <= maximum by dragging the other along; the one
-// dragged along has no focus, so its handler only stores the value.
-void VarCapCalculator::cMinTrackChange()
+// The minimum and maximum sliders keep minimum <= maximum by dragging the other along; that move is
+// the program's, so the handler of the one dragged along only stores the value.
+void VarCapCalculator::cMinTrackChange(MoveOrigin origin)
 {
     CMin = cMinTrack.Position();
-    if (!cMinTrack.HasFocus())
+    if (origin != MoveOrigin::User)
         return;
     if (!(CMax >= CMin)) {
         CMax = CMin;
@@ -118,10 +118,10 @@ void VarCapCalculator::cMinTrackChange()
     ShowVarCap();
 }
 
-void VarCapCalculator::cMaxTrackChange()
+void VarCapCalculator::cMaxTrackChange(MoveOrigin origin)
 {
     CMax = cMaxTrack.Position();
-    if (!cMaxTrack.HasFocus())
+    if (origin != MoveOrigin::User)
         return;
     if (CMin > CMax) {
         CMin = CMax;
@@ -152,7 +152,7 @@ double VarCapCalculator::parallel() const
     return CPar;
 }
 
-// C1 and C2 refresh on every change, focused or not, so their step buttons need not.
+// C1 and C2 refresh on every change, whoever made it, so their step buttons need not.
 void VarCapCalculator::cSerTrackChange()
 {
     CSer = series();
@@ -188,17 +188,17 @@ void VarCapCalculator::par2Click()
 
 void VarCapCalculator::SpeedButton6Click()
 {
-    cSerTrack.SetPosition(cSerTrack.Position() - 1);
+    cSerTrack.Move(cSerTrack.Position() - 1);
 }
 void VarCapCalculator::SpeedButton1Click()
 {
-    cSerTrack.SetPosition(cSerTrack.Position() + 1);
+    cSerTrack.Move(cSerTrack.Position() + 1);
 }
 void VarCapCalculator::SpeedButton7Click()
 {
-    cParTrack.SetPosition(cParTrack.Position() - 1);
+    cParTrack.Move(cParTrack.Position() - 1);
 }
 void VarCapCalculator::SpeedButton4Click()
 {
-    cParTrack.SetPosition(cParTrack.Position() + 1);
+    cParTrack.Move(cParTrack.Position() + 1);
 }

@@ -4,7 +4,6 @@
 
 #include "model/Controls.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -61,8 +60,6 @@ public:
     GroupButton ser1{Panel13, 6, "200 pF"}, ser2{Panel13, 6, "2 nF"};
     GroupButton par1{Panel13, 7, "50 pF"}, par2{Panel13, 7, "500 pF"};
 
-    std::array<Slider*, 4> Sliders() { return {&cMinTrack, &cMaxTrack, &cSerTrack, &cParTrack}; }
-
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
@@ -74,8 +71,8 @@ public:
     std::string CopyLine() const;
 
     // handlers
-    void cMinTrackChange();
-    void cMaxTrackChange();
+    void cMinTrackChange(MoveOrigin origin);
+    void cMaxTrackChange(MoveOrigin origin);
     void cSerTrackChange();
     void cParTrackChange();
     void ser1Click();

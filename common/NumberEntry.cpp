@@ -10,12 +10,36 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The no-break spaces a number and its unit are set apart with (U+00A0, and U+202F, the narrow one
+// some keyboards and word processors put there), in UTF-8.
+constexpr std::string_view noBreakSpaces[] = {"\u00A0", "\u202F"};
+
+std::size_t spaceAtFront(std::string_view s)
+{
+    if (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        return 1;
+    for (std::string_view space : noBreakSpaces)
+        if (s.starts_with(space))
+            return space.size();
+    return 0;
+}
+
+std::size_t spaceAtBack(std::string_view s)
+{
+    if (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        return 1;
+    for (std::string_view space : noBreakSpaces)
+        if (s.ends_with(space))
+            return space.size();
+    return 0;
+}
+
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
+    while (std::size_t n = spaceAtFront(s))
+        s.remove_prefix(n);
+    while (std::size_t n = spaceAtBack(s))
+        s.remove_suffix(n);
     return s;
 }
 

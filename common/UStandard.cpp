@@ -15,16 +15,33 @@ std::string& separatorStore()
 constexpr int significantDigits = 18;
 constexpr int maxKeptDigits = 12;
 
-std::string scientific(double value, int digits, std::string_view separator)
+// The digits d[0] d[1] ... (at least 13) with d[0] weighing 10^exponent, as d.ddddddddddde+xx: 12
+// significant digits, rounded half away from zero like the fixed-point text, a carry out of the
+// first digit raising the exponent.
+std::string scientific(const char* d, int exponent, bool negative, std::string_view separator)
 {
-    // Sized for the caller's precision: "-d." and "e-308" around the decimals. A fixed buffer
-    // failed past 45 decimals and the text came out of memory never written.
-    const int precision = std::max(digits, 0) + 11;
-    std::string text(precision + 8, '\0');
-    auto res = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, precision);
-    text.resize(res.ptr - text.data());
-    if (auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, separator);
+    char kept[maxKeptDigits];
+    std::copy(d, d + maxKeptDigits, kept);
+    if (d[maxKeptDigits] >= '5') {
+        int i = maxKeptDigits - 1;
+        for (; i >= 0 && kept[i] == '9'; --i)
+            kept[i] = '0';
+        if (i >= 0) {
+            ++kept[i];
+        } else {
+            kept[0] = '1'; // 9.99...95 becomes 1.00...0 times ten
+            ++exponent;
+        }
+    }
+    std::string text = negative ? "-" : "";
+    text += kept[0];
+    text += separator;
+    text.append(kept + 1, kept + maxKeptDigits);
+    text += exponent < 0 ? "e-" : "e+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10)
+        text += '0';
+    text += std::to_string(magnitude);
     return text;
 }
 
@@ -57,7 +74,7 @@ std::string FormatFixed(double value, int digits, std::string_view separator)
     // digits before the point plus the decimals, at most 12 significant in all
     int integerDigits = exponent + 1;
     if (integerDigits > maxKeptDigits)
-        return scientific(value, digits, separator);
+        return scientific(mantissa, exponent, value < 0, separator);
     int keep = std::min(integerDigits + digits, maxKeptDigits);
 
     // Round the digit string half away from zero at `keep`.
@@ -77,8 +94,8 @@ std::string FormatFixed(double value, int digits, std::string_view separator)
     }
     // keep < 0: even the first digit lies below half a unit of the last decimal shown
     bool zero = std::all_of(kept, kept + keptCount, [](char c) { return c == '0'; });
-    if (!zero && exponent + 1 > maxKeptDigits)
-        return scientific(value, digits, separator); // 999999999999.6 carried into a 13th digit
+    if (!zero && exponent + 1 > maxKeptDigits) // 999999999999.6 carried into a 13th digit: 1 and 12 zeros
+        return scientific(kept, exponent, value < 0, separator);
 
     // Place the kept digits: kept[0] has weight 10^exponent. The text is sized exactly and written
     // in place, so the usual short results stay in the string's own buffer.

@@ -6,7 +6,8 @@
 
 // Fixed-point text with `digits` decimals, halves rounded away from zero on the decimal digits
 // (1.25 with one decimal is "1,3", not the "1,2" that printf's binary half-to-even gives), no
-// grouping, never "-0". Past 12 integer digits the value is written in scientific notation.
+// grouping, never "-0". Past 12 integer digits (also where rounding carries into a 13th) the value is
+// written in scientific notation with 12 significant digits, rounded the same way: "1,00000000000e+12".
 // The separator is passed in so the function reads no global state; the overload without it uses
 // the one set at start-up.
 std::string FormatFixed(double value, int digits, std::string_view separator);

@@ -6,6 +6,16 @@ Slider::Slider(int min, int max, int pageSize) : min_(min), max_(max), pageSize_
 
 void Slider::SetPosition(int v)
 {
+    move(v, MoveOrigin::Program);
+}
+
+void Slider::Move(int v)
+{
+    move(v, MoveOrigin::User);
+}
+
+void Slider::move(int v, MoveOrigin origin)
+{
     v = std::clamp(v, min_, max_);
     if (v == position_)
         return;
@@ -13,7 +23,7 @@ void Slider::SetPosition(int v)
     if (OnPositionShown)
         OnPositionShown(v);
     if (OnChange)
-        OnChange();
+        OnChange(origin);
 }
 
 void Slider::PlaceQuietly(int v)
@@ -21,11 +31,6 @@ void Slider::PlaceQuietly(int v)
     position_ = std::clamp(v, min_, max_);
     if (OnPositionShown)
         OnPositionShown(position_);
-}
-
-bool Slider::HasFocus() const
-{
-    return focus_ && focus_->Holder() == this;
 }
 
 GroupButton::GroupButton(ButtonParent& parent, int groupIndex, std::string caption)

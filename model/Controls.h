@@ -8,16 +8,10 @@
 #include <utility>
 #include <vector>
 
-class Slider;
-
-// Where the keyboard focus is, as far as the handlers care: which slider holds it, and a way to take
-// it from every slider. The window model holds one; the real window answers from its widgets.
-class FocusPort {
-public:
-    virtual ~FocusPort() = default;
-    virtual const Slider* Holder() const = 0; // nullptr: no slider has the focus
-    virtual void Clear() = 0;                 // afterwards no slider has the focus
-};
+// Who made a slider's move. The user's (by mouse, wheel, keys, a screen reader, a step button, a value
+// asked for in a dialog) runs the page's coupling and display; the program's (a coupling, a clamp, a
+// default) only stores the position, which ends the chain.
+enum class MoveOrigin { User, Program };
 
 // A horizontal track bar. The position always stays within [Min, Max].
 class Slider {
@@ -29,35 +23,22 @@ public:
     int Position() const { return position_; }
     int PageSize() const { return pageSize_; }
 
-    // Clamps, and runs OnChange (before returning) only when the position really changes.
+    // The program's move: clamps, and runs OnChange (before returning) only when the position really
+    // changes.
     void SetPosition(int v);
+    // The user's move, as SetPosition otherwise.
+    void Move(int v);
     // Clamps and moves without running OnChange: for a scratch copy of a page that is set up to try
     // a move on, never for a page the user sees.
     void PlaceQuietly(int v);
 
-    // True exactly while the slider holds the keyboard focus; gated handlers use it to tell the
-    // user's own moves from moves made by other handlers. Without a focus port nothing is focused.
-    bool HasFocus() const;
-    void SetFocusPort(const FocusPort* port) { focus_ = port; }
-
-    std::function<void()> OnChange;
+    std::function<void(MoveOrigin)> OnChange;
     std::function<void(int)> OnPositionShown; // the widget follows a move
 
 private:
+    void move(int v, MoveOrigin origin);
+
     int min_, max_, pageSize_, position_;
-    const FocusPort* focus_ = nullptr;
-};
-
-// A focus port on which one slider holds the focus: a user's move of it made by the program (a value
-// the user asked for in a dialog), or tried on a scratch copy of a page.
-class HeldFocus : public FocusPort {
-public:
-    explicit HeldFocus(const Slider& holder) : holder_(&holder) {}
-    const Slider* Holder() const override { return holder_; }
-    void Clear() override { holder_ = nullptr; }
-
-private:
-    const Slider* holder_;
 };
 
 class GroupButton;
@@ -73,8 +54,7 @@ private:
     std::vector<GroupButton*> children_;
 };
 
-// A flat button: latching when its group index is non-zero, a plain push button at 0. It never
-// takes the keyboard focus.
+// A flat button: latching when its group index is non-zero, a plain push button at 0.
 class GroupButton {
 public:
     GroupButton(ButtonParent& parent, int groupIndex, std::string caption = {});

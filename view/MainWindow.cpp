@@ -81,7 +81,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     setFont(DefaultFont());
     Colours::Fill(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
-    form_.SetFocusPort(focus_);
 
     buildFrame();
 
@@ -136,8 +135,10 @@ void MainWindow::buildFrame()
         page->setObjectName(QString::fromStdString(name));
         pages_->addWidget(page);
     }
-    Binder::Bind(form_.Register, pages_, [this](int index) { buildPage(index); });
-    focus_.SetPages(pages_);
+    Binder::Bind(form_.Register, pages_, [this](int index) {
+        takeFocusFromPages();
+        buildPage(index);
+    });
     contentLayout->addWidget(pages_, 1);
     contentLayout->addWidget(buildNotes());
     middle->addWidget(content, 1);
@@ -232,6 +233,19 @@ void MainWindow::buildPage(int index)
         return;
     built_[index] = true;
     PageTable[index].build(binding_, pages_->widget(index));
+}
+
+// A page switch leaves the focus on no control of the new page: Qt would hand it to the new page's
+// first slider, which the user did not choose and whose arrow keys would then move it. The window
+// takes it from the old page before the switch, once, and holds it at start-up (or Qt would focus
+// the first slider when the window is activated). A note box keeps it.
+void MainWindow::takeFocusFromPages()
+{
+    // The window's own focus child counts while it is inactive too: Qt gives the focus back to it
+    // when the window is activated.
+    QWidget* held = focusWidget();
+    if (held != this && (!held || pages_->isAncestorOf(held)))
+        setFocus(Qt::OtherFocusReason);
 }
 
 bool MainWindow::focusNextPrevChild(bool next)

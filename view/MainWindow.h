@@ -10,9 +10,8 @@
 //             control makes the widget, binds it to its model member and names it for a screen reader. A page is built
 //             the first time it is shown, from the state the model already holds, so it shows what it would have shown
 //             had it been built at start.
-//   bind/     the binder that carries a widget's user event to its model and the model's texts
-//             back; the model's focus port (which slider's widget has the keyboard focus); the
-//             user's number format.
+//   bind/     the binder that carries a widget's user event to its model (always the user's move)
+//             and the model's texts back; the user's number format.
 //   widgets/  the widgets of our own: value panel, band scale, nomogram, pictures, help window,
 //             the dialog that works back from a wished value (window/Wishes.h), and the row
 //             builders the pages use.
@@ -25,7 +24,6 @@
 // changes come back to the widgets through the models' On…Shown hooks, with signals blocked.
 
 #include "view/bind/Binding.h"
-#include "view/bind/WidgetFocus.h"
 #include "window/Form1.h"
 
 #include <QWidget>
@@ -55,12 +53,12 @@ private:
     QWidget* buildNotes();
     void addShortcuts();
     void buildPage(int index);
+    void takeFocusFromPages();
     void showGuide(); // at the section of the page shown
     void reportFault(const QString& message);
 
     TForm1 form_;
-    WidgetFocus focus_{this};
-    Binding binding_{form_, focus_};
+    Binding binding_{form_, {}};
     QStackedWidget* pages_ = nullptr;
     QList<QWidget*> notes_;
     std::array<bool, TForm1::PageNames.size()> built_{};

@@ -11,18 +11,6 @@ TForm1::TForm1()
     InfoButton.OnClick = [this] { EnterButtonClick(); };
 }
 
-void TForm1::SetFocusPort(FocusPort& port)
-{
-    focus_ = &port;
-    auto attach = [&port](auto sliders) {
-        for (Slider* s : sliders)
-            s->SetFocusPort(&port);
-    };
-    attach(coil.Sliders());
-    attach(varcap.Sliders());
-    attach(resonance.Sliders());
-}
-
 void TForm1::FormCreate()
 {
     Left = 0;
@@ -41,17 +29,10 @@ void TForm1::FormShow()
     coil.ShowCoil();
     varcap.ShowVarCap();
     resonance.ShowResonance();
-    if (focus_)
-        focus_->Clear(); // nothing is focused before the user picks a control
 }
 
 void TForm1::showPage(Page page, bool covered)
 {
-    // No slider may keep the focus across a page switch, or a later program move of it would run its
-    // full handler and re-derive what the user just set. Cleared before the switch, so that the focus
-    // leaves the old page once, to where it ends, and a control the user picks afterwards keeps it.
-    if (focus_)
-        focus_->Clear();
     Register.SetPageIndex(page);
     Deckpanel.SetVisible(covered);
 }
@@ -75,18 +56,6 @@ void TForm1::FormelButtonClick()
 void TForm1::EnterButtonClick()
 {
     showPage(info, true);
-}
-
-void TForm1::MoveAsUser(Slider& slider, int position)
-{
-    const HeldFocus hand(slider);
-    struct GivenBack {
-        Slider& slider;
-        const FocusPort* port;
-        ~GivenBack() { slider.SetFocusPort(port); } // also when the move faults
-    } givenBack{slider, focus_};
-    slider.SetFocusPort(&hand);
-    slider.SetPosition(position);
 }
 
 std::string TForm1::CopyLine() const

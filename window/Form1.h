@@ -8,9 +8,9 @@
 //
 // The window (view/MainWindow) builds widgets for these models and binds them; a user action
 // reaches one handler (through the view's binders, or a test), which stores values,
-// may move other sliders with SetPosition (their handlers only store, since they lack the focus)
-// and ends in the page's Show… routine, which writes the value panels. A value the user asks for
-// in a dialog (window/Wishes.h) ends in MoveAsUser, the same move a user's hand makes. Nothing
+// may move other sliders with SetPosition (the program's moves, whose handlers only store) and
+// ends in the page's Show… routine, which writes the value panels. A value the user asks for in a
+// dialog (window/Wishes.h) ends in the slider's Move, the same move a user's hand makes. Nothing
 // else runs: no threads, no timers, no files.
 
 #include "calculators/Coil.h"
@@ -50,10 +50,6 @@ public:
     // Window position, as set at creation.
     int Left = 0, Top = 0;
 
-    // Where the keyboard focus is: the real window's widgets, or a test's hand. Until one is set no
-    // slider ever has the focus.
-    void SetFocusPort(FocusPort& port);
-
     void FormCreate();
     void FormShow();
 
@@ -62,12 +58,6 @@ public:
     void SpuleButtonClick();
     void FormelButtonClick();
     void EnterButtonClick();
-
-    // A user's move of `slider` to `position`, made by the program for a value the user asked for in
-    // a dialog (which holds the real focus meanwhile): the slider holds the focus while it moves, so
-    // its handler couples as under the user's hand, and the sliders it moves in turn ask the
-    // window's port and hear that they have none. Run it inside Deliver.
-    void MoveAsUser(Slider& slider, int position);
 
     // The line Ctrl+C copies: the inputs and results of the calculator page shown, from what its
     // panels show; empty on the other pages.
@@ -84,6 +74,4 @@ public:
 
 private:
     void showPage(Page page, bool covered);
-
-    FocusPort* focus_ = nullptr;
 };

@@ -25,9 +25,9 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     std::optional<TurnsWish> turns = TurnsForInductance(c, *wanted);
     if (!turns)
         return {false, false, "Keine Windungszahl ergibt hier eine Induktivität."};
-    if (!form.Deliver([&] { form.MoveAsUser(c.AnzTrack, turns->turns); }))
+    if (!form.Deliver([&] { c.AnzTrack.Move(turns->turns); }))
         return {true, true, {}};
-    if (turns->reachable)
+    if (turns->reached)
         return {true, true, {}};
     return {true, false, nearest(SingleSpaced(c.InduktPanel.Caption()), std::to_string(c.Anz) + " Windungen")};
 }
@@ -44,7 +44,7 @@ WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
     // The range is latched and the slider moved in one action: a fault would leave neither half.
     if (!form.Deliver([&] {
             (r.*found.range).Click();
-            form.MoveAsUser(r.*slider.slider, found.position);
+            (r.*slider.slider).Move(found.position);
         }))
         return {true, true, {}};
     if (found.reachable)
@@ -60,8 +60,8 @@ WishQuestion Question(const TForm1& form, Wish wish)
     const std::string frequency = SingleSpaced(form.resonance.skFPanel.Caption());
     switch (wish) {
     case Wish::TurnsForInductance:
-        return {"Windungszahl für Induktivität",
-                "Gewünschte Induktivität in uH:", FormatFixed(form.coil.Indukt, 2, DecimalSeparator())};
+        return {"Windungszahl für Induktivität", "Gewünschte Induktivität in uH:",
+                form.coil.Indukt ? FormatFixed(*form.coil.Indukt, 2, DecimalSeparator()) : std::string()};
     case Wish::CapacitanceForFrequency:
         return {"Kapazität für Frequenz", prompt, frequency};
     case Wish::InductanceForFrequency:

@@ -21,8 +21,8 @@ struct WishQuestion {
 };
 WishQuestion Question(const TForm1& form, Wish wish);
 
-// After the user's answer: `moved` when the slider was moved (as the user's move: it holds the
-// focus afterwards); `done` closes the dialog (set as wished, or a fault was reported); otherwise
+// After the user's answer: `moved` when the slider was moved (as the user's move: the window gives
+// it the keyboard focus afterwards); `done` closes the dialog (set as wished, or a fault was reported); otherwise
 // `line` says in one line why it stays open: the text was no value (nothing changed), or the wish
 // lay beyond reach and the nearest reachable value is set.
 struct WishAnswer {
@@ -32,5 +32,6 @@ struct WishAnswer {
 };
 WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed);
 
-// The slider the wish moves: it holds the focus afterwards, as after a user's move.
+// The slider the wish moves: the window gives it the keyboard focus afterwards, as a user's hand
+// on it would leave it.
 Slider& MovedSlider(TForm1& form, Wish wish);

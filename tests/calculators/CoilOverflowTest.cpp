@@ -19,6 +19,7 @@ struct Escalation {
     const char* name;
     std::function<void(TestForm&)> setup;
     std::vector<std::function<void(TestForm&)>> round; // repeated
+    const char* fault;                                 // the first one reported
 };
 
 void PrintTo(const Escalation& e, std::ostream* os)
@@ -66,14 +67,15 @@ TEST_P(CoilOverflow, EndsInAReportedOverflowNeverInNanOrInf)
             }
             // a refresh, so the panels show whatever the state now holds
             form.Deliver([&] { form.user.LineStep(c.DiamTrack, i % 2 ? +1 : -1); });
-            ASSERT_TRUE(std::isfinite(c.Abst) && std::isfinite(c.Lng) && std::isfinite(c.Indukt))
-                << "round " << i << ": pitch " << c.Abst << ", length " << c.Lng << ", inductance " << c.Indukt;
+            ASSERT_TRUE(std::isfinite(c.Abst) && std::isfinite(c.Lng) && std::isfinite(c.Indukt.value_or(0)))
+                << "round " << i << ": pitch " << c.Abst << ", length " << c.Lng << ", inductance "
+                << c.Indukt.value_or(0);
             for (const ValuePanel* p : {&c.AnzPanel, &c.AbstPanel, &c.LngPanel, &c.InduktPanel})
                 ASSERT_FALSE(showsNonNumber(*p)) << "round " << i << ": \"" << p->Caption() << "\"";
         }
     }
     ASSERT_FALSE(faults.empty());
-    EXPECT_EQ(faults.front(), "Gleitkommaüberlauf");
+    EXPECT_EQ(faults.front(), e.fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,17 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         Escalation{"GrowingLength",
                    [](TestForm& f) { f.user.End(f.coil.AbstTrack); },
                    {[](TestForm& f) { f.coil.ModusRadio.Click(1); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); },
-                    [](TestForm& f) { f.coil.ModusRadio.Click(0); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); }}},
+                    [](TestForm& f) { f.coil.ModusRadio.Click(0); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); }},
+                   "Gleitkommaüberlauf"},
         // The same swaps the other way round shrink length and pitch 100-fold a round without any
-        // fault on the way, until the closed form's d/l terms overflow (the length about 1e-306 mm).
+        // fault on the way (from d/l 152 on the closed form has no value, and says so) until the
+        // length is too small for a double and d/l divides by 0.
         Escalation{"ShrinkingLength",
                    [](TestForm& f) {
                        f.coil.QuellenRadio.Click(1);
                        f.user.Home(f.coil.AbstTrack);
                    },
                    {[](TestForm& f) { f.coil.ModusRadio.Click(1); }, [](TestForm& f) { f.user.End(f.coil.AnzTrack); },
-                    [](TestForm& f) { f.coil.ModusRadio.Click(0); },
-                    [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }}}),
+                    [](TestForm& f) { f.coil.ModusRadio.Click(0); }, [](TestForm& f) { f.user.Home(f.coil.AnzTrack); }},
+                   "Division durch Null"}),
     RowName());
 
 // Fourteen plain actions, no fault: 106 667 200 turns on 200 mm, whose inductance needs 13 integer
@@ -118,7 +122,7 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
         user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);
-    EXPECT_EQ(c.InduktPanel.Caption(), "5.5307646405649e+12  uH");
+    EXPECT_EQ(c.InduktPanel.Caption(), "5.53076464056e+12  uH");
     EXPECT_TRUE(faults.empty());
 }
 

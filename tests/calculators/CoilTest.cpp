@@ -75,11 +75,11 @@ TEST(CoilDisplay, TextsWarningAndFaultForAState)
          {"0", "1,00  mm", "0  mm", "10  mm", ""},
          std::nullopt,
          "Division durch Null"},
-        {"length 0, method 1 → warning hidden, then the fault",
+        {"length 0, method 1 → d/l faults before the warning is known",
          {0, 100, 0, 10, ClosedFormMethod},
          ",",
          {"0", "1,00  mm", "0  mm", "10  mm", ""},
-         false,
+         std::nullopt,
          "Division durch Null"},
         {"length 1e-306, method 0 → warning, then overflow",
          {10, 100, 1e-306, 100, NomogramMethod},
@@ -87,12 +87,12 @@ TEST(CoilDisplay, TextsWarningAndFaultForAState)
          {"10", "1,00  mm", "0  mm", "100  mm", ""},
          true,
          "Gleitkommaüberlauf"},
-        {"length 1e-306, method 1 → overflow",
+        {"length 1e-306, method 1 → the denominator is negative: no value, the warning",
          {10, 100, 1e-306, 100, ClosedFormMethod},
          ",",
-         {"10", "1,00  mm", "0  mm", "100  mm", ""},
-         false,
-         "Gleitkommaüberlauf"},
+         {"10", "1,00  mm", "0  mm", "100  mm", "—"},
+         true,
+         ""},
     };
     for (const DisplayRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -101,7 +101,7 @@ TEST(CoilDisplay, TextsWarningAndFaultForAState)
                   row.panels);
         EXPECT_EQ(t.result.warning, row.warning);
         EXPECT_EQ(t.result.fault, row.fault);
-        EXPECT_EQ(t.result.Indukt.has_value(), *row.fault == '\0');
+        EXPECT_EQ(t.result.Indukt.has_value(), *row.fault == '\0' && row.panels[4] != NoInductance);
     }
 }
 
@@ -120,16 +120,16 @@ TEST(CoilCopyLine, OneGermanLineWithSingleSpacedUnits)
                  ",",
                  "Ewald Lorbeck: Das Spulenbuch",
                  "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH (Ewald Lorbeck: Das "
-                 "Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz "
-                 "281,25 MHz"},
+                 "Spulenbuch); Drahtlänge 0,31 m; nach Knight (Luftspule): Eigenkapazität 0,31 pF, Eigenresonanz "
+                 "343,15 MHz"},
              Row{"method 1, English separator",
                  {50, 20, 10, 100, ClosedFormMethod},
                  ".",
                  "Bernd Dahmke: Große Elektronik-Formelsammlung",
-                 // 50 turns of 314.16 mm; H(0.1) = 0.94507 on 10 cm; 159 / sqrt(474.519 x 9.4507)
+                 // 50 turns of 314.16 mm; l/D = 0.1, the estimate's lower end: 5.4428 pF; 159 / sqrt(474.519 x 5.4428)
                  "Spule: N = 50, Abstand 0.20 mm, Länge 10 mm, Durchmesser 100 mm, L = 474.52 uH (Bernd Dahmke: Große "
-                 "Elektronik-Formelsammlung); Drahtlänge 15.71 m; geschätzt nach Medhurst: Eigenkapazität 9.45 pF, "
-                 "Eigenresonanz 2.37 MHz"},
+                 "Elektronik-Formelsammlung); Drahtlänge 15.71 m; nach Knight (Luftspule): Eigenkapazität 5.44 pF, "
+                 "Eigenresonanz 3.13 MHz"},
          }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(CoilCopyLine(CoilDisplay(row.coil, row.separator), row.method), row.line);
@@ -186,16 +186,16 @@ protected:
 TEST_F(Coil, DefaultsByBothMethods)
 {
     EXPECT_EQ(panels(), (std::vector<std::string>{"10", "1,00  mm", "10  mm", "10  mm", "0,69  uH"}));
-    EXPECT_NEAR(c.Indukt, 0.6909, 1e-12);
+    EXPECT_NEAR(c.Indukt.value(), 0.6909, 1e-12);
     EXPECT_FALSE(c.ErrPanel1.Visible());
     closedForm();
-    EXPECT_NEAR(c.Indukt, 0.68210090, 1e-8);
+    EXPECT_NEAR(c.Indukt.value(), 0.68210090, 1e-8);
     EXPECT_EQ(c.InduktPanel.Caption(), "0,68  uH");
-    // 0.68210 uH with 0.4626 pF: 159 / sqrt(0.31554) = 283.05 MHz
+    // 0.68210 uH with 0.31075 pF: 159 / sqrt(0.21196) = 345.35 MHz
     EXPECT_EQ(c.CopyLine(),
               "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,68 uH (Bernd Dahmke: "
-              "Große Elektronik-Formelsammlung); Drahtlänge 0,31 m; geschätzt nach Medhurst: "
-              "Eigenkapazität 0,46 pF, Eigenresonanz 283,05 MHz");
+              "Große Elektronik-Formelsammlung); Drahtlänge 0,31 m; nach Knight (Luftspule): "
+              "Eigenkapazität 0,31 pF, Eigenresonanz 345,35 MHz");
 }
 
 TEST_F(Coil, WideShortCoilByBothMethods)
@@ -218,7 +218,7 @@ TEST_F(Coil, FixedPitchStepButtonDerivesTheLength)
     EXPECT_EQ(c.AnzTrack.Position(), 11);
     EXPECT_DOUBLE_EQ(c.Lng, 11);
     EXPECT_EQ(c.LngTrack.Position(), 11);
-    EXPECT_NEAR(c.Indukt, 0.7896, 5e-5);
+    EXPECT_NEAR(c.Indukt.value(), 0.7896, 5e-5);
     EXPECT_EQ(panels(), (std::vector<std::string>{"11", "1,00  mm", "11  mm", "10  mm", "0,79  uH"}));
 }
 
@@ -251,7 +251,7 @@ TEST_F(Coil, DerivedValuesStayUnroundedWhenTheSliderDoesNotMove)
     EXPECT_EQ(c.LngTrack.Position(), 10);
     EXPECT_DOUBLE_EQ(c.Lng, 10.5);
     EXPECT_EQ(c.LngPanel.Caption(), "11  mm");
-    EXPECT_NEAR(c.Indukt, 0.671428571, 1e-9);
+    EXPECT_NEAR(c.Indukt.value(), 0.671428571, 1e-9);
 
     // Beyond the slider's range the derived value stays as computed while the slider rests at 200.
     form.user.End(c.AnzTrack);
@@ -280,7 +280,6 @@ TEST_F(Coil, StepButtonAtTheBoundStillCouples)
     form.user.End(c.AnzTrack); // 200 turns on 10 mm: the pitch slider drops to 30 and stores it
     ASSERT_DOUBLE_EQ(c.Abst, 30);
     c.ModusRadio.Click(0);
-    form.user.Clear();
     c.SpeedButton13.Click(); // the turns slider cannot move, the length is derived all the same
     EXPECT_EQ(c.AnzTrack.Position(), 200);
     EXPECT_DOUBLE_EQ(c.Lng, 60);
@@ -318,12 +317,12 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     // stay as they were.
     EXPECT_FALSE(user([&] { form.user.LineStep(c.LngTrack, -1); })); // 5 x 100 / 0
     user([&] { c.ModusRadio.Click(0); });
-    ASSERT_TRUE(c.ErrPanel1.Visible()); // d/l = 10 / 0.6 when the inductance was last computed
+    ASSERT_FALSE(c.ErrPanel1.Visible()); // the fault's panels follow the stored d/l = 10 / 5
     EXPECT_FALSE(user([&] { form.user.LineStep(c.AbstTrack, -1); }));
     EXPECT_EQ(faults.back(), "Division durch Null");
     EXPECT_EQ(panels(), (std::vector<std::string>{"0", "4,99  mm", "0  mm", "10  mm", "0,00  uH"}));
-    EXPECT_EQ(c.Indukt, 0);
-    EXPECT_TRUE(c.ErrPanel1.Visible());
+    EXPECT_EQ(c.Indukt, 0.0);
+    EXPECT_FALSE(c.ErrPanel1.Visible());
 
     // The program runs on: a turns move mends the state (6 x 4.99 mm derives 29.94 mm, and the
     // length slider, moved to 30, stores its position).

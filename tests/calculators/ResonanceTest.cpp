@@ -127,9 +127,8 @@ TEST_F(ResonanceTest, RangeButtonRereadsTheSliderWhereItStands)
     expectShown("500  pF", "200  uH", "503  kHz");
 }
 
-TEST_F(ResonanceTest, ProgramMoveOfAnUnfocusedSliderOnlyStores)
+TEST_F(ResonanceTest, ProgramMoveOnlyStores)
 {
-    form.user.Clear();
     res.skCTrack.SetPosition(30);
     EXPECT_DOUBLE_EQ(res.SkC, 30);
     expectShown("500  pF", "200  uH", "503  kHz");
@@ -149,7 +148,6 @@ TEST_F(ResonanceTest, PlusOneAtTheMaximumStillRefreshes)
 {
     form.user.End(res.skCTrack);
     // A value stored but not yet shown: only a refresh brings it to the panels.
-    form.user.Clear();
     res.skLTrack.SetPosition(1000);
     expectShown("600  pF", "200  uH", "459  kHz");
 

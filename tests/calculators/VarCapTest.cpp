@@ -187,8 +187,7 @@ TEST_F(VarCapTest, MinimumAndMaximumDragEachOther)
 
 TEST_F(VarCapTest, MinimumAndMaximumMovedByTheProgramOnlyStore)
 {
-    // Neither slider has the focus: the values are stored, nothing is derived or shown.
-    form.user.Clear();
+    // The program's moves: the values are stored, nothing is derived or shown.
     const std::vector<std::string> before = Captions();
     v.cMaxTrack.SetPosition(10);
     EXPECT_EQ(v.CMax, 10);
@@ -201,7 +200,7 @@ TEST_F(VarCapTest, MinimumAndMaximumMovedByTheProgramOnlyStore)
 
 TEST_F(VarCapTest, StepButtonsRefreshThroughTheirSlider)
 {
-    // The step buttons take no focus; C1's and C2's handlers refresh anyway.
+    // C1's and C2's handlers refresh.
     v.SpeedButton1.Click();
     EXPECT_EQ(v.cSerTrack.Position(), 2);
     EXPECT_EQ(v.cSerPanel.Caption(), "2  pF");
@@ -212,7 +211,6 @@ TEST_F(VarCapTest, StepButtonsRefreshThroughTheirSlider)
     EXPECT_EQ(v.cParPanel.Caption(), "0,5  pF");
     v.SpeedButton6.Click();
     EXPECT_EQ(v.cSerPanel.Caption(), "1  pF");
-    EXPECT_EQ(form.user.Holder(), nullptr);
 }
 
 TEST_F(VarCapTest, StepAtTheBoundChangesAndRefreshesNothing)

@@ -42,13 +42,6 @@ void increment(std::string& digits)
     ADD_FAILURE() << "carry out of " << digits;
 }
 
-std::string replacePoint(std::string text, std::string_view separator)
-{
-    if (auto dot = text.find('.'); dot != std::string::npos)
-        text.replace(dot, 1, separator);
-    return text;
-}
-
 // The rule, step by step:
 //  1. 18 significant digits of the magnitude, the 18th rounded to nearest (printf's "%.17e"),
 //     and the decimal exponent;
@@ -56,8 +49,8 @@ std::string replacePoint(std::string text, std::string_view separator)
 //  3. if the first dropped digit is 5 or more, add one to the last kept digit (half away from zero);
 //  4. nothing left: zero, without a sign;
 //  5. sign, integer part (at least "0"), separator and exactly `digits` decimals;
-//  6. more than 12 integer digits: scientific notation, with 12 + `digits` significant digits
-//     rounded to nearest, as printf's "%.*e" writes it.
+//  6. more than 12 integer digits, also by the carry of step 3: scientific notation with the 12
+//     significant digits kept by steps 2 and 3.
 std::string Oracle(double value, int digits, std::string_view separator)
 {
     digits = std::max(digits, 0);
@@ -96,9 +89,11 @@ std::string Oracle(double value, int digits, std::string_view separator)
         decimals = kept.substr(kept.size() - places);
     }
     if (integerPart.size() > MaxSignificant) {
-        char sci[128];
-        std::snprintf(sci, sizeof sci, "%.*e", digits + MaxSignificant - 1, value);
-        return replacePoint(sci, separator);
+        // kept holds the 12 digits, or 1 and 12 zeros after a carry
+        char exponentText[16];
+        std::snprintf(exponentText, sizeof exponentText, "e%+03d", static_cast<int>(integerPart.size()) - 1);
+        return (value < 0 ? "-" : "") + kept.substr(0, 1) + std::string(separator) +
+               kept.substr(1, MaxSignificant - 1) + exponentText;
     }
     decimals.resize(digits, '0');
     return (value < 0 ? "-" : "") + integerPart + (digits > 0 ? std::string(separator) + decimals : std::string());
@@ -112,29 +107,31 @@ TEST(FormatFixedOracle, OracleKeepsTheRuleExamples)
         int digits;
         const char* text;
     };
-    const Example examples[] = {
-        {1.25, 1, "1,3"},
-        {0.5, 0, "1"},
-        {0.125, 2, "0,13"},
-        {0.004, 2, "0,00"},
-        {1.0, 2, "1,00"},
-        {3.0, 0, "3"},
-        {2.5, 0, "3"},
-        {-1.25, 1, "-1,3"},
-        {0.0, 1, "0,0"},
-        {-0.0, 0, "0"},
-        {-0.004, 2, "0,00"},
-        {9.996, 2, "10,00"},
-        {99.96, 1, "100,0"},
-        {0.0096, 2, "0,01"},
-        {0.00096, 2, "0,00"},
-        {9.995, 2, "9,99"},
-        {1.005, 2, "1,00"},
-        {0.1 + 0.2, 1, "0,3"},
-        {12345678901.26, 2, "12345678901,30"},
-        {999999999999.5, 0, "1,00000000000e+12"},
-        {123456789012345.0, 1, "1,234567890123e+14"},
-    };
+    const Example examples[] = {{1.25, 1, "1,3"},
+                                {0.5, 0, "1"},
+                                {0.125, 2, "0,13"},
+                                {0.004, 2, "0,00"},
+                                {1.0, 2, "1,00"},
+                                {3.0, 0, "3"},
+                                {2.5, 0, "3"},
+                                {-1.25, 1, "-1,3"},
+                                {0.0, 1, "0,0"},
+                                {-0.0, 0, "0"},
+                                {-0.004, 2, "0,00"},
+                                {9.996, 2, "10,00"},
+                                {99.96, 1, "100,0"},
+                                {0.0096, 2, "0,01"},
+                                {0.00096, 2, "0,00"},
+                                {9.995, 2, "9,99"},
+                                {1.005, 2, "1,00"},
+                                {0.1 + 0.2, 1, "0,3"},
+                                {12345678901.26, 2, "12345678901,30"},
+                                {999999999999.5, 0, "1,00000000000e+12"},
+                                {123456789012345.0, 1, "1,23456789012e+14"},
+                                {999999999999.5, 1, "1,00000000000e+12"}, // the carry that makes it scientific is shown
+                                {-999999999999.5, 2, "-1,00000000000e+12"},
+                                {1234567890125e3, 0, "1,23456789013e+15"}, // half away from zero, not to even
+                                {1234567890124.9, 3, "1,23456789012e+12"}};
     for (const Example& e : examples)
         EXPECT_EQ(Oracle(e.value, e.digits, ","), e.text) << e.value << " with " << e.digits << " digits";
 }

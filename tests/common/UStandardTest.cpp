@@ -43,6 +43,13 @@ const Case cases[] = {
     {"0.1 + 0.2, 1 digit -> 0,3", 0.1 + 0.2, 1, "0,3"},
     {"123456789012, 2 digits: 12 digits kept, decimals dropped", 123456789012.0, 2, "123456789012,00"},
     {"12345678901.26, 2 digits: rounded at the 12th digit", 12345678901.26, 2, "12345678901,30"},
+    // past 12 integer digits: the same 12 significant digits, the same rounding, in scientific notation
+    {"999999999999.4, 1 digit: 12 digits, no carry", 999999999999.4, 1, "999999999999,0"},
+    {"999999999999.5, 1 digit: the carry makes it scientific", 999999999999.5, 1, "1,00000000000e+12"},
+    {"-999999999999.5, 2 digits: the same with a sign", -999999999999.5, 2, "-1,00000000000e+12"},
+    {"1234567890125000, 0 digits: a half goes away from zero", 1234567890125e3, 0, "1,23456789013e+15"},
+    {"1234567890124999, 2 digits: below the half", 1234567890124999.0, 2, "1,23456789012e+15"},
+    {"7e200, 2 digits: a three-digit exponent", 7e200, 2, "7,00000000000e+200"},
 };
 
 class FormatFixedTable : public testing::TestWithParam<Case> {};

@@ -48,12 +48,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # The linked Qt libraries (libqt6core6 is libqt6core6t64 since Debian 13's 64-bit time_t), and
-# what Qt loads without linking it: the SVG plugins (their own package since Debian 13, in
-# libqt6svg6 before), the Wayland platform plugin and the fonts of the layout.
-for p in libc6 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 'qt6-svg-plugins \| libqt6svg6 \(<< 6\.7\.2-5~\)' \
-         qt6-wayland fonts-liberation fonts-dejavu-core; do
+# what Qt loads without linking it: the Wayland platform plugin and the fonts of the layout.
+for p in libc6 'libqt6core6(t64)?' libqt6gui6 libqt6widgets6 qt6-wayland fonts-liberation fonts-dejavu-core; do
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p"
 done
+# The pictures are compiled in: nothing of Qt SVG, neither its library nor its plugins.
+grep -Eq 'svg' <<<"$depends" && fail "Depends names Qt SVG"
 
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected=$(printf '%s\n' ./usr/bin/tirafon \

@@ -1,6 +1,5 @@
 #include "model/Controls.h"
 #include "support/RowName.h"
-#include "support/UserHand.h"
 
 #include <gtest/gtest.h>
 
@@ -28,57 +27,37 @@ const SliderCase sliderCases[] = {
 
 class SetPositionTable : public testing::TestWithParam<SliderCase> {};
 
+// The program's move and the user's clamp alike and run OnChange alike; each tells who made it.
 TEST_P(SetPositionTable, ClampsAndRunsOnChangeOnlyOnARealChange)
 {
     const SliderCase& c = GetParam();
-    Slider slider(2, 200, 3);
-    slider.SetPosition(c.start);
-    int runs = 0, seen = -1;
-    slider.OnChange = [&] {
-        ++runs;
-        seen = slider.Position();
-    };
-    slider.SetPosition(c.target);
-    EXPECT_EQ(slider.Position(), c.expected);
-    EXPECT_EQ(runs, c.handlerRuns ? 1 : 0);
-    if (c.handlerRuns) {
-        EXPECT_EQ(seen, c.expected) << "the handler runs synchronously, after the position is stored";
+    for (MoveOrigin origin : {MoveOrigin::Program, MoveOrigin::User}) {
+        Slider slider(2, 200, 3);
+        slider.SetPosition(c.start);
+        std::vector<MoveOrigin> told;
+        int seen = -1;
+        slider.OnChange = [&](MoveOrigin by) {
+            told.push_back(by);
+            seen = slider.Position();
+        };
+        if (origin == MoveOrigin::User)
+            slider.Move(c.target);
+        else
+            slider.SetPosition(c.target);
+        EXPECT_EQ(slider.Position(), c.expected);
+        EXPECT_EQ(told, c.handlerRuns ? std::vector<MoveOrigin>{origin} : std::vector<MoveOrigin>{});
+        if (c.handlerRuns) {
+            EXPECT_EQ(seen, c.expected) << "the handler runs synchronously, after the position is stored";
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetPositionTable, testing::ValuesIn(sliderCases), RowName());
 
-TEST(Slider, StartsAtMinWithoutFocus)
+TEST(Slider, StartsAtMin)
 {
     Slider slider(30, 500, 3);
     EXPECT_EQ(slider.Position(), 30);
-    EXPECT_FALSE(slider.HasFocus());
-}
-
-// The port says which slider holds the focus; a slider has it exactly while the port names it.
-TEST(Slider, HasTheFocusExactlyWhileItsPortNamesIt)
-{
-    UserHand focus;
-    Slider a(2, 200, 3), b(2, 200, 3);
-    focus.Attach(a);
-    focus.Attach(b);
-    std::vector<bool> focusInHandler;
-    a.OnChange = [&] { focusInHandler.push_back(a.HasFocus()); };
-
-    a.SetPosition(10); // a program move: no focus
-    focus.LineStep(a, +1);
-    focus.PageStep(a, -1);
-    focus.End(a);
-    focus.Home(a);
-    EXPECT_EQ(a.Position(), 2);
-    EXPECT_EQ(focusInHandler, (std::vector<bool>{false, true, true, true, true}));
-    EXPECT_FALSE(b.HasFocus());
-
-    focus.MoveTo(b, 50);
-    EXPECT_TRUE(b.HasFocus());
-    EXPECT_FALSE(a.HasFocus()) << "one focus for the whole window";
-    focus.Clear();
-    EXPECT_FALSE(b.HasFocus());
 }
 
 struct ButtonSet : testing::Test {

@@ -130,12 +130,12 @@ struct CoilShown {
 
 // Empty when the coil page shows its display texts `due` for the current state, or what a fault
 // leaves instead. `before` is what the page showed when the action began, or when a refresh of it
-// last ran through (one action can refresh twice: a focused slider's handler, then its step
-// button). A refresh that faults leaves the state it faulted on, so the state's texts fault
-// exactly when the action's fault was the refresh's own: it then wrote the inputs' panels and the
-// warning where the result knows it, and left the inductance's panel as `before`; a fault before
-// the refresh, in the coupling, wrote the inputs' panels from what it had stored, nothing else. After a fault the page
-// is `stale` until a refresh runs through; until then an action changes nothing on it.
+// last ran through (one action can refresh twice: a step button's move of its slider, then
+// the step's own refresh). A refresh that faults leaves the state it faulted on, so the state's
+// texts fault exactly when the action's fault was the refresh's own. Wherever the fault was, the
+// page then shows what is stored: the inputs' panels, the warning where the stored state knows it,
+// and the inductance kept from before (its panel as `before`). After a fault the page is `stale`
+// until a refresh runs through; until then an action changes nothing on it.
 inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, const CoilTexts& due, bool faulted,
                                  bool& stale)
 {
@@ -147,7 +147,7 @@ inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, 
         bool inRefresh = !due.result.fault.empty();
         bool partial = std::equal(texts.begin(), texts.end() - 1, now.panels.begin()) &&
                        now.panels.back() == before.panels.back() &&
-                       now.warning == (inRefresh ? due.result.warning.value_or(before.warning) : before.warning);
+                       now.warning == due.result.warning.value_or(before.warning);
         if (partial)
             return {};
         std::string e = "spule: the fault (" + (inRefresh ? due.result.fault : std::string("in the coupling")) +
@@ -245,8 +245,10 @@ inline std::string OnRange(const char* name, double value, const Slider& s, cons
 
 // Empty when the coil page's panels (in the order of CoilPanels) and its warning agree with the
 // state by relations of their own: the four inputs read back, the warning exactly above d/l = 5
-// with the nomogram method, and the inductance within its method's known deviation from the
-// exact current sheet (the bounds of the README's table, up to d/l = 20, where they are known).
+// with the nomogram method and above 30 with the closed form, no inductance exactly where the closed
+// form's denominator is not positive (d/l from 152.2 on), and the inductance within its method's
+// known deviation from the exact current sheet (the bounds of the README's table, up to d/l = 20,
+// where they are known).
 inline std::string CoilReading(const CoilCalculator& c, const std::vector<std::string>& shown, bool warning)
 {
     if (shown[0] != std::to_string(c.Anz))
@@ -257,11 +259,16 @@ inline std::string CoilReading(const CoilCalculator& c, const std::vector<std::s
             return "spule: " + e;
     bool nomogram = c.QuellenRadio.ItemIndex() == NomogramMethod;
     double ratio = c.Diam / c.Lng;
-    if (warning != (nomogram && ratio > 5))
+    if (warning != (ratio > (nomogram ? 5 : 30)))
         return std::string("spule: the warning is ") + (warning ? "shown" : "hidden") + " at d/l " +
                std::to_string(ratio);
+    const bool valueless = !nomogram && 1 + 0.45 * ratio - 0.003 * ratio * ratio <= 0;
+    if (valueless != (shown[4] == NoInductance))
+        return "spule: InduktPanel shows \"" + shown[4] + "\" at d/l " + std::to_string(ratio);
+    if (valueless)
+        return {};
     double inductance = ShownNumber(shown[4], "uH");
-    if (std::isnan(inductance))
+    if (std::isnan(inductance) || inductance < 0)
         return "spule: InduktPanel shows \"" + shown[4] + "\"";
     if (ratio > 20 || c.Anz == 0)
         return {};

@@ -69,11 +69,10 @@ private slots:
         QCOMPARE(text("InduktPanel"), QStringLiteral("0,12  uH")); // 3 turns, 10 mm, 3 mm by the closed form
     }
 
-    void programMovesDoNotLoopBackAndWheelFocuses()
+    void programMovesDoNotLoopBack()
     {
         click("SpuleButton");
         QSlider* length = find<QSlider>("LngTrack");
-        QCOMPARE(length->focusPolicy(), Qt::WheelFocus);
         find<QSlider>("AbstTrack")->setFocus();
         QTest::keyClick(find<QSlider>("AbstTrack"), Qt::Key_Right); // pitch 1.01: length 10.1, slider stays
         QCOMPARE(length->value(), 10);

@@ -32,7 +32,7 @@ void TooltipHoverTest::inductanceTipShowsOnHover()
              QStringLiteral("Abweichung vom exakten Wert (Nagaoka, ideale Stromschicht): +1,7 %\n"
                             "%1")
                  .arg(QStringLiteral(
-                     "Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz")));
+                     "Drahtlänge 0,31 m; nach Knight (Luftspule): Eigenkapazität 0,31 pF, Eigenresonanz 343,15 MHz")));
 
     // The pointer comes from outside and rests on the panel, as a hand moves it.
     const QPoint centre = induct->rect().center();

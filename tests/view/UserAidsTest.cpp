@@ -119,8 +119,8 @@ void UserAidsTest::ctrlCCopiesThePageLine_data()
     QTest::addColumn<QString>("line"); // empty: nothing copied
     QTest::newRow("coil") << "SpuleButton"
                           << "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH "
-                             "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; geschätzt nach Medhurst: "
-                             "Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz";
+                             "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; nach Knight (Luftspule): "
+                             "Eigenkapazität 0,31 pF, Eigenresonanz 343,15 MHz";
     QTest::newRow("resonance") << "SpeedButton2"
                                << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den "
                                   "Bändern";
@@ -243,7 +243,7 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     QCOMPARE(accuracy(), prefix + QStringLiteral("+1,7 %"));
     QCOMPARE(figures(),
              QStringLiteral(
-                 "Drahtlänge 0,31 m; geschätzt nach Medhurst: Eigenkapazität 0,46 pF, Eigenresonanz 281,25 MHz"));
+                 "Drahtlänge 0,31 m; nach Knight (Luftspule): Eigenkapazität 0,31 pF, Eigenresonanz 343,15 MHz"));
     click("QuellenRadioItem1"); // Dahmke
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,4 %"));
     for (int i = 0; i < 10; ++i) // a diameter of 20 mm: d/l = 2
@@ -252,9 +252,9 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck
     QCOMPARE(accuracy(), prefix + QStringLiteral("−4,9 %"));
-    // 10 turns of 62.84 mm; H(0.5) = 0.51814 on 2 cm; 159 / sqrt(1.974 x 1.0363)
-    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,63 m; geschätzt nach Medhurst: Eigenkapazität 1,04 pF, "
-                                       "Eigenresonanz 111,17 MHz"));
+    // 10 turns of 62.84 mm; l/D = 0.5: 4 eps0 / pi x 1 cm x (1 + kc(2)) = 0.6198 pF; 159 / sqrt(1.974 x 0.6198)
+    QCOMPARE(figures(), QStringLiteral("Drahtlänge 0,63 m; nach Knight (Luftspule): Eigenkapazität 0,62 pF, "
+                                       "Eigenresonanz 143,75 MHz"));
 }
 
 // The frequency's and the tuning range's figures, as tooltip and as a screen reader's description,

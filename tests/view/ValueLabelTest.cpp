@@ -112,7 +112,7 @@ void ValueLabelTest::longTextsKeepClearOfTheFrame_data()
     row("LngPanel", "1970150  mm");
     row("LngPanel", "985074  mm");
     row("LngPanel", FormatFixed(DBL_MAX, 0) + "  mm");
-    row("InduktPanel", "5,5307646405649e+12  uH");
+    row("InduktPanel", "5,53076464056e+12  uH");
     row("InduktPanel", FormatFixed(999999999999.99, 2) + "  uH");
     row("InduktPanel", FormatFixed(DBL_MAX, 2) + "  uH");
     row("DiamPanel", "100  mm");

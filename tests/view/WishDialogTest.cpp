@@ -173,10 +173,14 @@ private slots:
             return QStringLiteral("Bitte die Induktivität als positive Zahl in uH eingeben, z. B. 200 oder 0") +
                    QLatin1String(separator) + QStringLiteral("5.");
         };
-        QTest::newRow("German 5 uH") << "," << false << "5" << 54 << "";
-        QTest::newRow("German 0,5 uH") << "," << false << "0,5" << 8 << "";
-        QTest::newRow("German fixed length 1,5 uH") << "," << true << "1,5 uH" << 15 << "";
-        QTest::newRow("English 0.5 uH") << "." << false << "0.5" << 8 << "";
+        // reached: the panel shows the wish; nearest but not shown as wished: the dialog says so
+        QTest::newRow("German 5,03 uH") << "," << false << "5,03" << 54 << "";
+        QTest::newRow("German 5 uH") << "," << false << "5" << 54
+                                     << "Nächster erreichbarer Wert: 5,03 uH bei 54 Windungen";
+        QTest::newRow("German 510 nH") << "," << false << "510 nH" << 8 << "";
+        QTest::newRow("German fixed length 1,55 uH") << "," << true << "1,55 uH" << 15 << "";
+        QTest::newRow("English 0.5 uH") << "." << false << "0.5" << 8
+                                        << "Nächster erreichbarer Wert: 0.51 uH bei 8 Windungen";
         QTest::newRow("German 1000 uH, beyond reach")
             << "," << false << "1000" << 200 << "Nächster erreichbarer Wert: 19,44 uH bei 200 Windungen";
         QTest::newRow("German 0,001 uH, beyond reach")

@@ -22,7 +22,6 @@ TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
     for (const GroupButton* b :
          {&form.SpeedButton2, &form.SpeedButton3, &form.SpuleButton, &form.FormelButton, &form.InfoButton})
         EXPECT_FALSE(b->Down());
-    EXPECT_EQ(form.user.Holder(), nullptr);
 
     EXPECT_EQ(form.coil.InduktPanel.Caption(), "0,69  uH");
     EXPECT_EQ(form.varcap.cDiffPanel.Caption(), "0,0  pF");
@@ -40,7 +39,7 @@ TEST_F(StartUp, DefaultsComputeNothingBeforeTheFirstShowing)
     EXPECT_EQ(fresh.coil.AnzTrack.Position(), 10);
     EXPECT_EQ(fresh.varcap.cMaxTrack.Position(), 320);
     EXPECT_EQ(fresh.resonance.skLTrack.Position(), 200);
-    EXPECT_EQ(fresh.coil.InduktPanel.Caption(), "") << "no slider has the focus at creation";
+    EXPECT_EQ(fresh.coil.InduktPanel.Caption(), "") << "the defaults are the program's moves";
     EXPECT_EQ(fresh.resonance.skFPanel.Caption(), "");
 }
 
@@ -58,12 +57,10 @@ TEST_F(StartUp, NavigationButtonsShowTheirPageAndCoverOnlyForInfo)
         {&TForm1::FormelButton, TForm1::formeln, false},      {&TForm1::InfoButton, TForm1::info, true},
     };
     for (const Navigation& n : table) {
-        form.user.LineStep(form.coil.AnzTrack, +1); // a slider holds the focus before every switch
         (form.*n.button).Click();
         EXPECT_EQ(form.Register.PageIndex(), n.page);
         EXPECT_EQ(form.Deckpanel.Visible(), n.covered);
         EXPECT_TRUE((form.*n.button).Down());
-        EXPECT_EQ(form.user.Holder(), nullptr) << "no slider keeps the focus after a page switch";
     }
     EXPECT_FALSE(form.SpeedButton2.Down()) << "one exclusive set";
 }

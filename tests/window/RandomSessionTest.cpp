@@ -184,11 +184,6 @@ std::string checkCoupling(const CoilCalculator& c, const CoilMove& before, const
     const double was[] = {double(before.state.Anz), before.state.Abst, before.state.Lng, before.state.Diam};
     auto [q, step] = movedQuantity(action);
     bool slid = q >= 0 && sliders[q]->Position() != before.positions[q];
-    // A step button leaves the focus where it was; a coupling that moves the focused slider runs
-    // that slider's coupling in turn, so the quantities moved are not this move's alone.
-    if (step && std::any_of(std::begin(sliders), std::end(sliders),
-                            [&](const Slider* s) { return s != sliders[q] && s->HasFocus(); }))
-        return {};
     if (!slid && !(step && q < 3)) {
         for (int i = 0; i < 4; ++i)
             if (now[i] != was[i])

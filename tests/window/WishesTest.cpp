@@ -22,7 +22,7 @@
 namespace {
 
 // A coil page as a user sets it up: mode and method clicked, then the diameter and the kept
-// quantity (pitch or length) dragged, and the focus taken away again.
+// quantity (pitch or length) dragged.
 struct CoilSetup {
     const char* name;
     int mode, method;
@@ -41,7 +41,6 @@ std::unique_ptr<TestForm> coilPage(const CoilSetup& s)
     c.QuellenRadio.Click(s.method);
     f->user.MoveTo(c.DiamTrack, s.diameter);
     f->user.MoveTo(s.mode == 0 ? c.AbstTrack : c.LngTrack, s.kept);
-    f->user.Clear();
     return f;
 }
 
@@ -103,7 +102,8 @@ TEST_P(CoilWishes, LeastErrorOverEveryTurnsCountAndThePageAsAfterTheSameMoveByHa
                 EXPECT_LE(std::abs(found->inductance - wanted), std::abs(*l - wanted)) << n << " turns";
             }
         }
-        EXPECT_EQ(found->reachable, least <= wanted && wanted <= greatest);
+        // reached: the panel shows what the wish would show
+        EXPECT_EQ(found->reached, FormatFixed(found->inductance, 2) == FormatFixed(wanted, 2));
         if (wanted < least) {
             EXPECT_EQ(found->inductance, least);
         }
@@ -116,13 +116,11 @@ TEST_P(CoilWishes, LeastErrorOverEveryTurnsCountAndThePageAsAfterTheSameMoveByHa
         auto twin = coilPage(s);
         twin->user.MoveTo(twin->coil.AnzTrack, found->turns);
         EXPECT_EQ(panels(f->coil), panels(twin->coil));
-        EXPECT_EQ(answer.done, found->reachable);
-        if (!found->reachable) {
+        EXPECT_EQ(answer.done, found->reached);
+        if (!found->reached) {
             EXPECT_EQ(answer.line, "Nächster erreichbarer Wert: " + SingleSpaced(twin->coil.InduktPanel.Caption()) +
                                        " bei " + std::to_string(found->turns) + " Windungen");
         }
-        // The move was the user's; afterwards the window's port answers for the focus again.
-        EXPECT_FALSE(f->coil.AnzTrack.HasFocus());
     }
 }
 
@@ -137,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CoilSetup{"fixed length, nomogram, 5 mm over 200 mm: pitch beyond 5.00", 1, 0, 5, 200}),
     RowName{});
 
-// The resonance page as a user leaves it: ranges clicked, both sliders dragged, focus taken away.
+// The resonance page as a user leaves it: ranges clicked, both sliders dragged.
 struct CircuitSetup {
     GroupButton ResonanceCalculator::*cRange;
     int c;
@@ -156,7 +154,6 @@ std::unique_ptr<TestForm> resonancePage(const CircuitSetup& s)
     (r.*s.lRange).Click();
     f->user.MoveTo(r.skCTrack, s.c);
     f->user.MoveTo(r.skLTrack, s.l);
-    f->user.Clear();
     return f;
 }
 
@@ -261,14 +258,14 @@ TEST_F(GermanText, ATextThatIsNoValueChangesNothing)
     auto coil = coilPage({"defaults", 0, 0, 10, 100});
     auto circuit = resonancePage({&ResonanceCalculator::sk600, 500, &ResonanceCalculator::sk1000, 200});
     const std::vector<std::string> coilBefore = panels(coil->coil), circuitBefore = panels(circuit->resonance);
-    for (const char* typed : {"", "abc", "0", "0,0", "-5", "0.5", "1,2,3", "5 mH", "1e3", ",", "5,"}) {
+    for (const char* typed : {"", "abc", "0", "0,0", "-5", "0.5", "1,2,3", "5 H", "5 MHz", "1e3", ",", "5,"}) {
         SCOPED_TRACE(typed);
         const WishAnswer a = Grant(*coil, Wish::TurnsForInductance, typed);
         EXPECT_FALSE(a.done);
         EXPECT_EQ(a.line, "Bitte die Induktivität als positive Zahl in uH eingeben, z. B. 200 oder 0,5.");
         EXPECT_EQ(panels(coil->coil), coilBefore);
     }
-    for (const char* typed : {"", "MHz", "0 kHz", "-1 MHz", "1.5 MHz", "5 GHz", "5 pF"}) {
+    for (const char* typed : {"", "MHz", "0 kHz", "-1 MHz", "1.5 MHz", "5 THz", "5 pF", "5 uH"}) {
         SCOPED_TRACE(typed);
         for (Wish w : {Wish::CapacitanceForFrequency, Wish::InductanceForFrequency}) {
             const WishAnswer a = Grant(*circuit, w, typed);
@@ -303,12 +300,12 @@ TEST_F(GermanText, TheQuestionsStartFromTheShownValues)
 TEST_F(GermanText, TheCouplingRunsForTheWishedTurns)
 {
     auto pitch = coilPage({"fixed pitch", 0, 0, 20, 150});
-    EXPECT_TRUE(Grant(*pitch, Wish::TurnsForInductance, "3").done);
+    EXPECT_TRUE(Grant(*pitch, Wish::TurnsForInductance, "3").moved);
     EXPECT_NE(pitch->coil.Anz, 10);
     EXPECT_EQ(pitch->coil.LngTrack.Position(), Round(pitch->coil.Anz * 1.5));
 
     auto length = coilPage({"fixed length", 1, 0, 20, 40});
-    EXPECT_TRUE(Grant(*length, Wish::TurnsForInductance, "3").done);
+    EXPECT_TRUE(Grant(*length, Wish::TurnsForInductance, "3").moved);
     EXPECT_NE(length->coil.Anz, 10);
     EXPECT_EQ(length->coil.AbstTrack.Position(), Round(4000.0 / length->coil.Anz));
 }

@@ -17,7 +17,8 @@ class Fault(Exception):
 
 def format_fixed(value, digits):
     """Fixed-point text: 18 significant digits, halves away from zero on the digit string, at
-    most 12 significant digits, no "-0", scientific past 12 integer digits."""
+    most 12 significant digits, no "-0", scientific past 12 integer digits (also by a carry), with
+    the 12 digits kept."""
     text = "%.17e" % abs(value)
     mantissa = text[0] + text[2:19]
     exponent = int(text[20:])
@@ -36,8 +37,8 @@ def format_fixed(value, digits):
         places = -last_weight
         kept = kept.rjust(places + 1, "0")
         integer, decimals = kept[:-places], kept[-places:]
-    if len(integer) > 12:
-        return ("%.*e" % (digits + 11, value)).replace(".", SEPARATOR)
+    if len(integer) > 12:  # kept: the 12 digits, or 1 and 12 zeros after a carry
+        return ("-" if value < 0 else "") + kept[0] + SEPARATOR + kept[1:12] + "e%+03d" % (len(integer) - 1)
     decimals = decimals.ljust(digits, "0")
     return ("-" if value < 0 else "") + integer + (SEPARATOR + decimals if digits > 0 else "")
 
@@ -112,7 +113,6 @@ class Coil:
         self.position = {"Windungszahl": 10, "Abstand": 100, "Länge": 10, "Durchmesser": 10}
         self.fixed_length = False
         self.method = 0
-        self.focus = None  # the coil slider that holds the keyboard focus
         self.texts = {}
         self.warning = False
         self.show()
@@ -122,6 +122,10 @@ class Coil:
         self.texts["Abstand"] = format_fixed(self.abst / 100, 2) + "  mm"
         self.texts["Länge"] = format_fixed(self.lng, 0) + "  mm"
         self.texts["Durchmesser"] = format_fixed(self.diam, 0) + "  mm"
+        try:  # the warning too, where the stored d/l gives it
+            self.warning = divide(self.diam, self.lng) > (30 if self.method == 1 else 5)
+        except Fault:
+            pass
 
     def show(self):
         """Writes the panels in order; a fault in the inductance leaves it and the warning as
@@ -130,23 +134,26 @@ class Coil:
         n, d, l = self.anz, self.diam, self.lng
         top = 9.87 * d * d * n * n  # beyond the range of double: inf, as in C++
         if self.method == 1:
-            self.warning = False
+            self.warning = divide(d, l) > 30
             q = divide(0.45 * d, l) + 1 - divide(divide(0.003 * d * d, l), l)
+            if not q > 0:  # from d/l = 152.2 on the closed form has no value
+                self.texts["Induktivität"] = "—"
+                return
             inductance = divide(divide(top, l), q) / 10000
         else:
             self.warning = divide(d, l) > 5
             inductance = divide(top, l) * correction_factor(d, l) / 10000
         self.texts["Induktivität"] = format_fixed(checked(inductance), 2) + "  uH"
 
-    def set_position(self, slider, v):
-        """A program move: the handler stores the position, and couples only if the slider holds
-        the focus (the user focused it before pressing a step button)."""
+    def set_position(self, slider, v, user=False):
+        """A move within the slider's bounds: the handler stores the position, and couples only
+        when the move is the user's."""
         lo, hi = BOUNDS[slider]
         v = min(max(v, lo), hi)
         if v != self.position[slider]:
             self.position[slider] = v
             setattr(self, FIELD[slider], v)
-            if self.focus == slider:
+            if user:
                 self.refresh(slider)
 
     def couple_from_anz(self):
@@ -186,15 +193,14 @@ class Coil:
             raise
 
     def user_move(self, slider, v):
-        """The user moved a slider, which holds the focus."""
-        self.focus = slider
+        """The user moved a slider."""
         self.position[slider] = v
         setattr(self, FIELD[slider], v)
         self.refresh(slider)
 
     def step(self, slider, direction):
-        """A step button: move the slider by one, then always couple and refresh."""
-        self.set_position(slider, self.position[slider] + direction)
+        """A step button: the user's move of the slider by one, then always couple and refresh."""
+        self.set_position(slider, self.position[slider] + direction, user=True)
         self.refresh(slider)
 
     def choose_mode(self, fixed_length):

@@ -396,29 +396,29 @@ class Session:
 
     # -- following the coil
     def follow_coil(self, operated=None):
-        """Feeds the coil's rules with the slider moves the user made: a coil slider that stands
-        elsewhere than the rules put it was moved by the user, who holds its focus."""
+        """Feeds the coil's rules with the slider move the user made: the slider the pointer
+        operated, or else the one the keys went to. Any other coil slider that stands elsewhere
+        than the rules put it is a fault."""
         page = "spule"
         if self.win.get(page, "slider", "Windungszahl") is None:
             return
         now = self.positions(page)
         focus = self.win.focused()
         if focus is None and self.win.dialogs():
-            # The fault message took the focus from the slider that faulted: the one the pointer
-            # operated, or the one the keys went to.
-            focus = operated or self.last_focus
+            # The fault message took the focus from the slider the keys went to.
+            focus = self.last_focus
         self.last_focus = focus
-        if focus in now and now[focus] != self.coil.position[focus]:
-            v = now[focus]
-            self.log("  %s moved to %d" % (focus, v))
-            self.coil_call(lambda: self.coil.user_move(focus, v))
+        moved = operated or focus
+        if moved in now and now[moved] != self.coil.position[moved]:
+            v = now[moved]
+            self.log("  %s moved to %d" % (moved, v))
+            self.coil_call(lambda: self.coil.user_move(moved, v))
         for name, v in now.items():
             if v != self.coil.position[name]:
-                self.fail("%s moved to %d without holding the focus, or the rules put it at %d"
+                self.fail("%s moved to %d, which the user did not operate, or the rules put it at %d"
                           % (name, v, self.coil.position[name]))
 
     def coil_call(self, handler):
-        self.coil.focus = self.win.focused()
         try:
             handler()
             self.coil_warning_known = True
@@ -465,8 +465,7 @@ class Session:
             if self.win.dialogs():
                 self.fail("the fault message stays after its button was clicked")
             # Without a window manager nobody gives the window back its activation when the message
-            # goes; a desktop's would. Keys would still reach the slider focused before, but Qt
-            # counts no widget of an inactive window as focused, so its handler would only store.
+            # goes; a desktop's would, and the keys go to the slider focused before.
             if not self.win.state(self.win.main(), S.ACTIVE):
                 self.log("click on the banner: the window is active again")
                 self.input.click(400, 20)

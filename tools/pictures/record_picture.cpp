@@ -1,21 +1,30 @@
-// Records an SVG picture as QPainter commands (a QPicture) for the program to play back, and checks
-// that the recording draws what Qt's SVG renderer draws, at every scale the desktop may ask for:
-// the build fails on a picture that differs. With --icon, writes the picture as a Windows icon
-// instead (PNG images in the sizes Windows shows).
-// Usage: record_picture SOURCE.svg OUTPUT.qpic
+// Records an SVG picture as the shapes Qt's SVG renderer draws for it (each path with its
+// transformation, fill and stroke) and writes them as C++ tables for the program to compile in and
+// play (view/widgets/RecordedPicture), and checks that playing them draws what the SVG renderer
+// draws, at every scale the desktop may ask for: the build fails on a picture that differs or that
+// uses what a recording cannot hold. With --icon, writes the picture as a Windows icon instead (PNG
+// images in the sizes Windows shows).
+// Usage: record_picture SOURCE.svg OUTPUT.cpp IDENTIFIER
 //        record_picture --icon SOURCE.svg OUTPUT.ico
 
+#include "view/widgets/RecordedPicture.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPicture>
+#include <QPainterPath>
 #include <QSvgRenderer>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,17 +56,234 @@ QImage rendered(QSvgRenderer& svg, QSize size)
     return image;
 }
 
-QImage played(const QPicture& picture, QSize size)
+QImage played(const RecordedPicture& picture, QSize size)
 {
     QImage image = blank(size);
     QPainter painter(&image);
-    const QRect box = picture.boundingRect();
-    painter.scale(qreal(size.width()) / box.width(), qreal(size.height()) / box.height());
-    painter.drawPicture(0, 0, picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(qreal(size.width()) / picture.width, qreal(size.height()) / picture.height);
+    PlayPicture(painter, picture);
     return image;
 }
 
-int record(const QString& source, const QString& output)
+// A paint engine that keeps every shape drawn on it, in the tables' form.
+class ShapeRecorder : public QPaintEngine {
+public:
+    explicit ShapeRecorder(QSize picture) : QPaintEngine(AllFeatures), size(picture) {}
+
+    const QSize size; // the picture's place, from 0, 0
+
+    std::vector<RecordedShape> shapes;
+    std::vector<quint8> elements;
+    std::vector<double> coordinates; // x, y of each point
+    QString unsupported;             // the first thing drawn that a recording cannot hold
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& now) override
+    {
+        const DirtyFlags dirty = now.state();
+        if (dirty & DirtyPen)
+            pen_ = now.pen();
+        if (dirty & DirtyBrush)
+            brush_ = now.brush();
+        if (dirty & DirtyTransform)
+            transform_ = now.transform();
+        if ((dirty & DirtyOpacity) && now.opacity() != 1)
+            refuse(QStringLiteral("opacity"));
+        // A clip that leaves the whole picture (a renderer may clip to the view box) changes nothing.
+        if ((dirty & DirtyClipPath) && now.clipOperation() != Qt::NoClip &&
+            !transform_.map(now.clipPath()).contains(QRectF(QPointF(0, 0), size)))
+            refuse(QStringLiteral("clipping"));
+        if ((dirty & DirtyClipRegion) && now.clipOperation() != Qt::NoClip &&
+            !transform_.map(now.clipRegion()).contains(QRect(QPoint(0, 0), size)))
+            refuse(QStringLiteral("clipping"));
+        if ((dirty & DirtyCompositionMode) && now.compositionMode() != QPainter::CompositionMode_SourceOver)
+            refuse(QStringLiteral("a composition mode"));
+    }
+
+    void drawPath(const QPainterPath& path) override
+    {
+        std::vector<QPointF> points;
+        std::vector<quint8> types;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            points.emplace_back(e.x, e.y);
+            types.push_back(quint8(e.type));
+        }
+        keep(ShapeKind::Path, points, true, path.fillRule() == Qt::WindingFill, types);
+    }
+
+    void drawRects(const QRectF* rects, int count) override
+    {
+        std::vector<QPointF> points;
+        for (int i = 0; i < count; ++i) {
+            points.push_back(rects[i].topLeft());
+            points.emplace_back(rects[i].width(), rects[i].height());
+        }
+        keep(ShapeKind::Rects, points, true);
+    }
+
+    void drawLines(const QLineF* lines, int count) override
+    {
+        std::vector<QPointF> points;
+        for (int i = 0; i < count; ++i) {
+            points.push_back(lines[i].p1());
+            points.push_back(lines[i].p2());
+        }
+        keep(ShapeKind::Lines, points, false);
+    }
+
+    void drawEllipse(const QRectF& r) override
+    {
+        keep(ShapeKind::Ellipse, {r.topLeft(), QPointF(r.width(), r.height())}, true);
+    }
+
+    void drawPolygon(const QPointF* corners, int count, PolygonDrawMode mode) override
+    {
+        const ShapeKind kind = mode == OddEvenMode   ? ShapeKind::OddEvenPolygon
+                               : mode == WindingMode ? ShapeKind::WindingPolygon
+                               : mode == ConvexMode  ? ShapeKind::ConvexPolygon
+                                                     : ShapeKind::Polyline;
+        keep(kind, std::vector<QPointF>(corners, corners + count), kind != ShapeKind::Polyline);
+    }
+
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { refuse(QStringLiteral("an image")); }
+
+private:
+    void refuse(const QString& what)
+    {
+        if (unsupported.isEmpty())
+            unsupported = what;
+    }
+
+    static quint32 argb(const QColor& colour) { return colour.rgba(); }
+
+    void keep(ShapeKind kind, const std::vector<QPointF>& points, bool filled, bool winding = false,
+              const std::vector<quint8>& types = {})
+    {
+        if (!transform_.isAffine())
+            refuse(QStringLiteral("a perspective transformation"));
+        RecordedShape shape{};
+        const double m[6] = {transform_.m11(), transform_.m12(), transform_.m21(),
+                             transform_.m22(), transform_.dx(),  transform_.dy()};
+        std::copy(m, m + 6, shape.transform);
+        if (filled && brush_.style() != Qt::NoBrush) {
+            if (brush_.style() != Qt::SolidPattern)
+                refuse(QStringLiteral("a fill other than a colour"));
+            shape.fill = argb(brush_.color());
+        }
+        if (pen_.style() != Qt::NoPen) {
+            if (pen_.style() != Qt::SolidLine || pen_.brush().style() != Qt::SolidPattern || pen_.isCosmetic())
+                refuse(QStringLiteral("a stroke other than a solid line"));
+            shape.stroke = argb(pen_.color());
+            shape.strokeWidth = pen_.widthF();
+            shape.miterLimit = pen_.miterLimit();
+            shape.cap = quint16(pen_.capStyle());
+            shape.join = quint16(pen_.joinStyle());
+        }
+        if (!shape.fill && !shape.stroke)
+            return; // draws nothing
+        shape.kind = kind;
+        shape.windingFill = winding;
+        shape.count = quint32(points.size());
+        // A shape drawn again elsewhere (an SVG <use>) differs only in its transformation: its
+        // points are kept once.
+        std::vector<double> xy;
+        for (const QPointF& point : points) {
+            xy.push_back(point.x());
+            xy.push_back(point.y());
+        }
+        std::vector<quint8> kinds = types;
+        kinds.resize(points.size());
+        const auto seen = kept_.find({kinds, xy});
+        if (seen != kept_.end()) {
+            shape.first = seen->second;
+        } else {
+            shape.first = quint32(elements.size());
+            kept_.emplace(std::make_pair(kinds, xy), shape.first);
+            elements.insert(elements.end(), kinds.begin(), kinds.end());
+            coordinates.insert(coordinates.end(), xy.begin(), xy.end());
+        }
+        shapes.push_back(shape);
+    }
+
+    QPen pen_;
+    QBrush brush_;
+    QTransform transform_;
+    std::map<std::pair<std::vector<quint8>, std::vector<double>>, quint32> kept_; // points by where they are
+};
+
+// The device the SVG renderer draws on: the picture's place, at 96 dpi.
+class ShapeDevice : public QPaintDevice {
+public:
+    explicit ShapeDevice(QSize size) : engine(size), size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable ShapeRecorder engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return qRound(size_.width() * 25.4 / 96);
+        case PdmHeightMM:
+            return qRound(size_.height() * 25.4 / 96);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default: // the dots per inch
+            return 96;
+        }
+    }
+
+private:
+    QSize size_;
+};
+
+bool write(const QString& output, const QString& source, const QString& identifier, QSize size, const ShapeRecorder& r)
+{
+    QFile file(output);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    out << "// Recorded by tools/pictures/record_picture from " << QFileInfo(source).fileName()
+        << ": edit that, not this.\n#include \"view/widgets/RecordedPicture.h\"\n\nnamespace {\n\n";
+    out << "const quint8 elements[] = {";
+    for (size_t i = 0; i < r.elements.size(); ++i)
+        out << (i ? "," : "") << (i % 40 ? "" : "\n    ") << r.elements[i];
+    out << "\n};\n\nconst double points[] = {";
+    for (size_t i = 0; i < r.coordinates.size(); ++i)
+        out << (i ? "," : "") << (i % 12 ? " " : "\n    ") << QString::number(r.coordinates[i], 'g', 17);
+    out << "\n};\n\nconst RecordedShape shapes[] = {\n";
+    for (const RecordedShape& s : r.shapes) {
+        out << "    {{";
+        for (int i = 0; i < 6; ++i)
+            out << (i ? ", " : "") << QString::number(s.transform[i], 'g', 17);
+        out << "}, 0x" << QString::number(s.fill, 16) << "u, 0x" << QString::number(s.stroke, 16) << "u, "
+            << QString::number(s.strokeWidth, 'g', 17) << ", " << QString::number(s.miterLimit, 'g', 17) << ", "
+            << s.cap << ", " << s.join << ", "
+            << "ShapeKind(" << int(s.kind) << "), " << s.windingFill << ", " << s.first << ", " << s.count << "},\n";
+    }
+    out << "};\n\n} // namespace\n\nextern const RecordedPicture " << identifier << ";\nconst RecordedPicture "
+        << identifier << " = {" << size.width() << ", " << size.height() << ", shapes, " << r.shapes.size()
+        << ", elements, points};\n";
+    out.flush();
+    return file.error() == QFile::NoError;
+}
+
+int record(const QString& source, const QString& output, const QString& identifier)
 {
     QSvgRenderer svg(source);
     if (!svg.isValid())
@@ -66,24 +292,27 @@ int record(const QString& source, const QString& output)
     // Drawn in the units of the place it is shown in, so that playing it back scales it evenly.
     if (svg.viewBoxF() != QRectF(QPointF(0, 0), QSizeF(size)))
         return fail(source + QStringLiteral(": the view box must start at 0,0 and match width and height"));
-    QPicture picture;
-    picture.setBoundingRect(QRect(QPoint(0, 0), size)); // the whole place, not just what is inked
-    QPainter painter(&picture);
+    ShapeDevice device(size);
+    QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
-    if (!picture.save(output))
-        return fail(output + QStringLiteral(": cannot write"));
+    const ShapeRecorder& recorded = device.engine;
+    if (!recorded.unsupported.isEmpty())
+        return fail(source + QStringLiteral(": draws %1, which a recording cannot hold").arg(recorded.unsupported));
+    const RecordedPicture picture{size.width(),
+                                  size.height(),
+                                  recorded.shapes.data(),
+                                  int(recorded.shapes.size()),
+                                  recorded.elements.data(),
+                                  recorded.coordinates.data()};
 
-    // The check plays what was written, as the program does.
-    QPicture saved;
-    if (!saved.load(output) || saved.boundingRect() != picture.boundingRect())
-        return fail(output + QStringLiteral(": does not read back"));
+    // The check plays the tables as the program does.
     int worst = 0;
     qreal worstScale = 1;
     for (qreal scale : Scales) {
-        const QSize device = (QSizeF(size) * scale).toSize();
-        const QImage a = rendered(svg, device), b = played(saved, device);
+        const QSize pixels = (QSizeF(size) * scale).toSize();
+        const QImage a = rendered(svg, pixels), b = played(picture, pixels);
         int differing = 0;
         for (int y = 0; y < a.height(); ++y) {
             const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
@@ -105,8 +334,11 @@ int record(const QString& source, const QString& output)
                             .arg(differing)
                             .arg(worst));
     }
-    std::printf("%s: %d x %d, %lld bytes, largest difference %d at %.2f x\n", qPrintable(QFileInfo(source).fileName()),
-                size.width(), size.height(), static_cast<long long>(QFileInfo(output).size()), worst, worstScale);
+    if (!write(output, source, identifier, size, recorded))
+        return fail(output + QStringLiteral(": cannot write"));
+    std::printf("%s: %d x %d, %zu shapes, %zu points kept, largest difference %d at %.2f x\n",
+                qPrintable(QFileInfo(source).fileName()), size.width(), size.height(), recorded.shapes.size(),
+                recorded.elements.size(), worst, worstScale);
     return EXIT_SUCCESS;
 }
 
@@ -159,11 +391,11 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv); // no fonts or screens: the pictures hold outlines only
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 2)
-        return record(args[0], args[1]);
+    if (args.size() == 3 && args[0] != QLatin1String("--icon"))
+        return record(args[0], args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("--icon"))
         return icon(args[1], args[2]);
-    std::fprintf(stderr,
-                 "usage: record_picture SOURCE.svg OUTPUT.qpic | record_picture --icon SOURCE.svg OUTPUT.ico\n");
+    std::fprintf(stderr, "usage: record_picture SOURCE.svg OUTPUT.cpp IDENTIFIER | record_picture --icon SOURCE.svg "
+                         "OUTPUT.ico\n");
     return EXIT_FAILURE;
 }

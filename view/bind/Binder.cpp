@@ -4,7 +4,6 @@
 #include "window/Form1.h"
 #include "view/access/Accessibility.h"
 #include "view/bind/Binding.h"
-#include "view/bind/WidgetFocus.h"
 #include "view/widgets/ValueLabel.h"
 
 #include <QAbstractButton>
@@ -28,13 +27,15 @@ void Bind(Binding& b, Slider& model, QSlider* widget)
         widget->setPageStep(model.PageSize());
         widget->setValue(model.Position());
     }
-    b.focus.Add(model, widget);
+    b.sliders.insert(&model, widget); // a page's widgets live as long as the window
     model.OnPositionShown = [widget](int v) {
         QSignalBlocker block(widget);
         widget->setValue(v);
     };
+    // The program's moves reach the widget with its signals blocked: every change it reports is the
+    // user's (mouse, wheel, keys, a screen reader), whether or not the slider holds the focus.
     QObject::connect(widget, &QSlider::valueChanged, widget,
-                     [&form = b.form, &model](int v) { form.Deliver([&model, v] { model.SetPosition(v); }); });
+                     [&form = b.form, &model](int v) { form.Deliver([&model, v] { model.Move(v); }); });
 }
 
 void Bind(Binding& b, GroupButton& model, QAbstractButton* widget)

@@ -1,11 +1,14 @@
 #pragma once
-// What a page's widgets are bound to: the window model, which does all the work, and the window's
-// focus port, which tells the model's sliders whether their widget holds the keyboard focus.
+// What a page's widgets are bound to: the window model, which does all the work, and each bound
+// slider's widget, for what must reach a widget from its model (the focus after a wished value).
 
+#include <QHash>
+
+class QSlider;
+class Slider;
 class TForm1;
-class WidgetFocus;
 
 struct Binding {
     TForm1& form;
-    WidgetFocus& focus;
+    QHash<const Slider*, QSlider*> sliders;
 };

@@ -1,67 +1,43 @@
 #include "view/widgets/VectorPicture.h"
 
+#include "view/widgets/RecordedPicture.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QVariant>
 
-#ifdef TIRAFON_RECORDED_PICTURES
-#include <QFile>
-#include <QPicture>
-#else
-#include <QSvgRenderer>
-#endif
+#include <cstring>
 
-// One picture, read once: its SVG parsed, or its recording loaded.
+// One picture: its recording, found by its name.
 class VectorDrawing {
 public:
     explicit VectorDrawing(const QString& resource)
     {
-#ifdef TIRAFON_RECORDED_PICTURES
-        QFile file(resource);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray data = file.readAll();
-            picture_.setData(data.constData(), uint(data.size()));
-        }
-#else
-        svg_.load(resource);
-#endif
+        const QByteArray name = resource.toLatin1();
+        for (int i = 0; i < RecordedPictureCount; ++i)
+            if (std::strcmp(RecordedPictures[i].name, name.constData()) == 0)
+                picture_ = RecordedPictures[i].picture;
     }
 
-    QSize Size() const
-    {
-#ifdef TIRAFON_RECORDED_PICTURES
-        return picture_.boundingRect().size();
-#else
-        return svg_.isValid() ? svg_.defaultSize() : QSize();
-#endif
-    }
+    QSize Size() const { return picture_ ? QSize(picture_->width, picture_->height) : QSize(); }
 
-    void Draw(QPainter& painter, const QRectF& target)
+    void Draw(QPainter& painter, const QRectF& target) const
     {
-        const QSize size = Size();
-        if (size.isEmpty())
+        if (!picture_)
             return;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-#ifdef TIRAFON_RECORDED_PICTURES
         // Recorded in the units of its designed size: scaled, it is drawn anew, not magnified.
         painter.translate(target.topLeft());
-        painter.scale(target.width() / size.width(), target.height() / size.height());
-        painter.drawPicture(0, 0, picture_);
-#else
-        svg_.render(&painter, target);
-#endif
+        painter.scale(target.width() / picture_->width, target.height() / picture_->height);
+        PlayPicture(painter, *picture_);
         painter.restore();
     }
 
 private:
-#ifdef TIRAFON_RECORDED_PICTURES
-    QPicture picture_;
-#else
-    QSvgRenderer svg_;
-#endif
+    const RecordedPicture* picture_ = nullptr;
 };
 
 VectorPicture::VectorPicture(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {}

@@ -1,8 +1,7 @@
 #pragma once
-// A picture drawn from a vector resource (":/tirafon/<name>") at the screen's real resolution, so
-// it stays sharp at any scale factor. The SVG files in view/resources/ are the sources: on Linux
-// Qt SVG draws them; on Windows, which has no Qt SVG here, they are recorded at build time as
-// QPainter commands (tools/pictures) and played back.
+// A picture drawn from its vectors (":/tirafon/<name>") at the screen's real resolution, so it
+// stays sharp at any scale factor. The SVG files in view/resources/ are the sources; the build
+// records the shapes they draw (tools/pictures) and the program plays them (RecordedPicture).
 
 #include <QIcon>
 #include <QWidget>
@@ -22,7 +21,7 @@ protected:
 
 private:
     QString resource_;
-    // Read when first painted: most pictures sit on pages that are not shown at start-up.
+    // Found when first painted: most pictures sit on pages that are not shown at start-up.
     std::unique_ptr<VectorDrawing> drawing_;
 };
 

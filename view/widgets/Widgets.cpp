@@ -45,8 +45,6 @@ QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at
     widget->setObjectName(latin1(slider.name));
     widget->setGeometry(at.x(), at.y(), width, 24);
     widget->setTickPosition(QSlider::NoTicks);
-    // The wheel must focus the slider too: the handlers recompute only for a focused slider.
-    widget->setFocusPolicy(Qt::WheelFocus);
     widget->setStyle(SliderStyle());
     widget->setAccessibleName(spoken);
     Binder::Bind(b, *slider.model, widget);
@@ -217,9 +215,10 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     MakeFlat(widget, parent->palette().color(QPalette::Window));
     widget->setAccessibleName(QString::fromUtf8(range.spoken));
     Binder::Bind(b, *range.button.model, widget);
-    // Tab reaches it, a click never focuses it: a click on a range button must leave the focus on
-    // the slider it was on, whose handlers run only while it holds the focus. So it keeps NoFocus
-    // and is marked a tab stop, which the window's Tab walks through (view/TabOrder).
+    // Tab reaches it, a click never focuses it: the arrow keys go on moving the slider the user
+    // picked the range for. Qt::TabFocus alone would not do: a button of an exclusive group that
+    // takes the focus takes Tab from the rest of its group (radio style). So it keeps NoFocus and
+    // is marked a tab stop, which the window's Tab walks through (view/TabOrder).
     MarkTabStop(widget);  // its flat look frames it while it has the focus
     pressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;

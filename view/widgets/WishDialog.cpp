@@ -1,7 +1,6 @@
 #include "view/widgets/WishDialog.h"
 
 #include "view/bind/Binding.h"
-#include "view/bind/WidgetFocus.h"
 
 #include <QAction>
 #include <QDialog>
@@ -10,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,9 +57,10 @@ public:
     void accept() override
     {
         const WishAnswer answer = Grant(b_.form, wish_, entry_->text().toStdString());
-        // After a user's move the slider holds the focus; it takes it when the window is active again.
-        if (answer.moved)
-            b_.focus.Give(MovedSlider(b_.form, wish_));
+        // As after a move by hand, the slider holds the focus, so the arrow keys go on from there; in
+        // the window behind the dialog it takes it when the window is active again.
+        if (QSlider* moved = answer.moved ? b_.sliders.value(&MovedSlider(b_.form, wish_)) : nullptr)
+            moved->setFocus(Qt::OtherFocusReason);
         if (answer.done) {
             QDialog::accept();
             return;
