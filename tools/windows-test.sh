@@ -63,19 +63,17 @@ run core_tests.exe --gtest_brief=1 >"$build/core_tests.log" 2>&1 || code=$?
 grep -E '^\[  (PASSED|FAILED)' "$build/core_tests.log" | sed 's/^/  /' || true
 result core_tests "$code"
 
-# The pages, the contrast of every text, the value panels, the help window and random sessions on
-# the window: what Windows changes (style, fonts, platform) shows there. Not here: tests of the
-# desktop (tooltips shown on hover, which wine's pointer does not reliably raise; the screen reader;
-# X sessions), and the layout's exact font metrics, which depend on Windows' font rendering.
+# Every Qt test of the suite: what Windows changes (style, fonts, platform, accessibility) shows
+# there. Not here: tests of the Linux desktop, which CMake does not build for Windows (tooltips
+# shown on hover, which wine's pointer does not reliably raise; the screen reader; X sessions).
 echo "== Qt tests under wine"
 # Left out of ResonancePageTest: the count of grey edge pixels in the band scale's figures, which
 # wine's font smoothing keeps below the test's threshold (the screenshot shows them smoothed).
 # And of UserAidsTest, the Escape key sent to the guide while a fault message is open: under wine
 # it does not reach the guide (not looked into further; the rest of that case passes).
 left_out=" ResonancePageTest:coloursAreExactAndTextIsAntialiased UserAidsTest:faultMessageKeepsF1AndCopy "
-for name in CoilPageTest VarCapPageTest ResonancePageTest LayoutTest ContrastTest AccessibilityTest \
-            ValueLabelTest random_window_session_test HelpWindowTest SliderAccessibleTest UserAidsTest \
-            WishDialogTest; do
+# Every Qt test CMake builds for Windows (it leaves out those of the Linux desktop).
+for name in $(cd "$build" && ls *Test.exe *_test.exe | sed 's/\.exe$//' | LC_ALL=C sort); do
     functions=()
     if [[ $left_out == *" $name:"* ]]; then
         for function in $(run "$name.exe" -functions 2>/dev/null | tr -d '\r' | sed 's/()$//'); do
