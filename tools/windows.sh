@@ -10,7 +10,7 @@
 #   --test     also run the tests under wine on a private X display, and the installer's tests
 #   --qt-only  only build the Qt for Windows into the cache
 # In Debian 13: the cache is ~/.cache/tirafon/windows (TIRAFON_WINDOWS_CACHE names another);
-# TIRAFON_WINDOWS_JOBS the parallel jobs of the Qt build (default: the cores, at most 8).
+# TIRAFON_WINDOWS_JOBS the parallel jobs of the builds (default: the cores, at most 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -147,6 +147,8 @@ $build || exit 0
 qt_version=$(qt_source_version)
 export TIRAFON_WINDOWS_QT=$cache/qt-$qt_version
 qt_ready=$TIRAFON_WINDOWS_QT/.tirafon-ready
+jobs=${TIRAFON_WINDOWS_JOBS:-$(nproc)}
+[ "$jobs" -le 8 ] || jobs=8
 
 # Shows the build's progress as a step count and percentage, a line every 2 % (mawk, Debian's
 # awk, reads its input line by line only when told).
@@ -172,8 +174,7 @@ reproducible() { # SOURCE-DIR BUILD-DIR NAME
 
 build_qt() {
     qt_cached "$qt_version" && return
-    local build=$cache/build-qt log=$cache/qt-build.log jobs=${TIRAFON_WINDOWS_JOBS:-$(nproc)} src
-    [ "$jobs" -le 8 ] || jobs=8
+    local build=$cache/build-qt log=$cache/qt-build.log src
     src=$(find "$cache/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' 2>/dev/null | head -n1)
     [ -n "$src" ] && [ -e "$src/.tirafon-$qt_version" ] ||
         { echo "no qt6-base $qt_version source in $cache/src: run tools/windows.sh with the network" >&2; exit 1; }
@@ -222,7 +223,7 @@ package() { # BUILD OUT TESTS
         -DTIRAFON_RECORD_PICTURE="$root/build/windows-host/record_picture" \
         -DTIRAFON_TESTS="$3" >"$build.configure.log" 2>&1 ||
         { tail -n 30 "$build.configure.log" >&2; exit 1; }
-    cmake --build "$build" -j"$(nproc)" | progress "tirafon for Windows"
+    cmake --build "$build" -j"$jobs" | progress "tirafon for Windows"
 
     # What the program needs beside it: the DLLs it and its plug-ins import, found by reading their
     # import tables (Debian has no deployment tool for Windows), and no more; Qt's German texts
