@@ -51,7 +51,7 @@ private:
     {
         const QStringList buttons =
             names == QLatin1String("1")
-                ? QStringList{"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"}
+                ? QStringList{"ResonanceButton", "VarCapButton", "SpuleButton", "FormelButton", "InfoButton"}
                 : names.split(QLatin1Char(','));
         for (QWidget* window : QApplication::topLevelWidgets())
             for (const QString& name : buttons)

@@ -1,8 +1,8 @@
 // One user move of a slider through the window model alone: focus, position, handler, coupling
-// and the page's Show… routine, as TForm1::Deliver runs it for the real window. The slider
+// and the page's Show… routine, as WindowModel::Deliver runs it for the real window. The slider
 // alternates between two neighbouring positions, one key press each.
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "window/Wishes.h"
 #include "view/widgets/QtCanvas.h"
 
@@ -64,7 +64,7 @@ void skLTrack(benchmark::State& state)
 // What every paint of the scale strip costs: the whole scale, then the marker.
 void clientPaint(benchmark::State& state)
 {
-    TForm1 form;
+    WindowModel form;
     QtCanvas canvas(QSize(647, 88), 1.0);
     form.resonance.Scale.SetCanvas(&canvas);
     form.FormCreate();

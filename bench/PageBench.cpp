@@ -51,8 +51,8 @@ const bool registered = [] {
         const char* page;
     } pages[] = {
         {"Pages/first show of the coil page", "SpuleButton", "spule"},
-        {"Pages/first show of the resonance page", "SpeedButton2", "schwingkreis"},
-        {"Pages/first show of the capacitor page", "SpeedButton3", "drehko"},
+        {"Pages/first show of the resonance page", "ResonanceButton", "schwingkreis"},
+        {"Pages/first show of the capacitor page", "VarCapButton", "drehko"},
         {"Pages/first show of the formulas page", "FormelButton", "formeln"},
         {"Pages/first show of the info page", "InfoButton", "info"},
     };

@@ -83,7 +83,7 @@ void keyMove(benchmark::State& state, const Move& move, Repaint repaint)
 }
 
 const Move anzMove{"SpuleButton", "AnzTrack", {"AnzTrack", "AnzPanel", "LngTrack", "LngPanel", "InduktPanel"}};
-const Move skLMove{"SpeedButton2", "skLTrack", {"skLTrack", "skLPanel", "skFPanel", "Client"}};
+const Move skLMove{"ResonanceButton", "skLTrack", {"skLTrack", "skLPanel", "skFPanel", "Client"}};
 
 // Each move with either repaint.
 const bool registered = [] {

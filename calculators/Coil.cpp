@@ -177,7 +177,7 @@ std::optional<double> ReadInductance(std::string_view typed, std::string_view se
 
 std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted)
 {
-    CoilCalculator trial;
+    CoilCalculator trial(coil.Format());
     std::optional<TurnsWish> best;
     for (int n = coil.AnzTrack.Min(); n <= coil.AnzTrack.Max(); ++n) {
         trial.Take(coil);
@@ -197,21 +197,26 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
     return best;
 }
 
-CoilCalculator::CoilCalculator()
+// The user's move by one couples, and the coupling runs once more, also at the slider's bound.
+const std::array<StepRow<CoilCalculator>, 8> CoilCalculator::Steps = {{
+    {&CoilCalculator::AnzDownButton, &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
+    {&CoilCalculator::AnzUpButton, &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
+    {&CoilCalculator::AbstDownButton, &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
+    {&CoilCalculator::AbstUpButton, &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
+    {&CoilCalculator::LngDownButton, &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
+    {&CoilCalculator::LngUpButton, &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
+    {&CoilCalculator::DiamDownButton, &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
+    {&CoilCalculator::DiamUpButton, &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
+}};
+
+CoilCalculator::CoilCalculator(const NumberFormat& format) : format_(format)
 {
     AnzTrack.OnChange = [this](MoveOrigin origin) { AnzTrackChange(origin); };
     AbstTrack.OnChange = [this](MoveOrigin origin) { AbstTrackChange(origin); };
     LngTrack.OnChange = [this](MoveOrigin origin) { LngTrackChange(origin); };
     DiamTrack.OnChange = [this](MoveOrigin origin) { DiamTrackChange(origin); };
-    SpeedButton12.OnClick = [this] { SpeedButton12Click(); };
-    SpeedButton13.OnClick = [this] { SpeedButton13Click(); };
-    SpeedButton18.OnClick = [this] { SpeedButton18Click(); };
-    SpeedButton19.OnClick = [this] { SpeedButton19Click(); };
-    SpeedButton20.OnClick = [this] { SpeedButton20Click(); };
-    SpeedButton21.OnClick = [this] { SpeedButton21Click(); };
-    SpeedButton22.OnClick = [this] { SpeedButton22Click(); };
-    SpeedButton23.OnClick = [this] { SpeedButton23Click(); };
     QuellenRadio.OnClick = [this] { QuellenRadioClick(); };
+    BindSteps(*this, Steps);
 }
 
 void CoilCalculator::ApplyDefaults()
@@ -247,7 +252,7 @@ void CoilCalculator::Take(const CoilCalculator& page)
                             {&LngPanel, &page.LngPanel},
                             {&DiamPanel, &page.DiamPanel},
                             {&InduktPanel, &page.InduktPanel},
-                            {&ErrPanel1, &page.ErrPanel1}}) {
+                            {&RatioWarningPanel, &page.RatioWarningPanel}}) {
         to->SetCaption(from->Caption(), from->Description());
         to->SetVisible(from->Visible());
     }
@@ -260,14 +265,14 @@ void CoilCalculator::show(CoilTexts& t)
     LngPanel.SetCaption(std::move(t.LngPanel));
     DiamPanel.SetCaption(std::move(t.DiamPanel));
     if (t.result.warning)
-        ErrPanel1.SetVisible(*t.result.warning);
-    InductanceTexts shown = InductanceDisplay(State(), Indukt, DecimalSeparator());
+        RatioWarningPanel.SetVisible(*t.result.warning);
+    InductanceTexts shown = InductanceDisplay(State(), Indukt, format_.separator);
     InduktPanel.SetCaption(std::move(shown.panel), std::move(shown.description));
 }
 
 void CoilCalculator::ShowCoil()
 {
-    CoilTexts t = CoilDisplay(State(), DecimalSeparator());
+    CoilTexts t = CoilDisplay(State(), format_.separator);
     // A fault in the inductance leaves Indukt as it was; the panels follow the stored values, and
     // the inductance's tooltip describes the value kept for the coil now set.
     const bool faulted = !t.result.fault.empty();
@@ -288,7 +293,7 @@ std::string CoilCalculator::CopyLine() const
     shown.LngPanel = LngPanel.Caption();
     shown.DiamPanel = DiamPanel.Caption();
     shown.InduktPanel = InduktPanel.Caption();
-    shown.InduktFigures = InductanceDisplay(State(), Indukt, DecimalSeparator()).figures;
+    shown.InduktFigures = InductanceDisplay(State(), Indukt, format_.separator).figures;
     return CoilCopyLine(shown, QuellenRadio.Items().at(QuellenRadio.ItemIndex()));
 }
 
@@ -325,7 +330,7 @@ void CoilCalculator::couple(void (CoilCalculator::*derive)())
     try {
         (this->*derive)();
     } catch (...) {
-        CoilTexts stored = CoilDisplay(State(), DecimalSeparator());
+        CoilTexts stored = CoilDisplay(State(), format_.separator);
         show(stored);
         throw;
     }
@@ -373,49 +378,6 @@ void CoilCalculator::DiamTrackChange(MoveOrigin origin)
     Diam = DiamTrack.Position();
     if (origin == MoveOrigin::User)
         ShowCoil();
-}
-
-// A step button is the user's move of its slider by one, which couples; the coupling then runs once
-// more, so that it runs also where the slider stands at its bound and does not move.
-void CoilCalculator::SpeedButton12Click()
-{
-    AnzTrack.Move(AnzTrack.Position() - 1);
-    CoupleFromAnz();
-}
-void CoilCalculator::SpeedButton13Click()
-{
-    AnzTrack.Move(AnzTrack.Position() + 1);
-    CoupleFromAnz();
-}
-void CoilCalculator::SpeedButton18Click()
-{
-    AbstTrack.Move(AbstTrack.Position() - 1);
-    CoupleFromAbst();
-}
-void CoilCalculator::SpeedButton19Click()
-{
-    AbstTrack.Move(AbstTrack.Position() + 1);
-    CoupleFromAbst();
-}
-void CoilCalculator::SpeedButton20Click()
-{
-    LngTrack.Move(LngTrack.Position() - 1);
-    CoupleFromLng();
-}
-void CoilCalculator::SpeedButton21Click()
-{
-    LngTrack.Move(LngTrack.Position() + 1);
-    CoupleFromLng();
-}
-void CoilCalculator::SpeedButton22Click()
-{
-    DiamTrack.Move(DiamTrack.Position() - 1);
-    ShowCoil();
-}
-void CoilCalculator::SpeedButton23Click()
-{
-    DiamTrack.Move(DiamTrack.Position() + 1);
-    ShowCoil();
 }
 
 void CoilCalculator::QuellenRadioClick()

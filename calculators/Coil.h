@@ -3,6 +3,7 @@
 // inductance in microhenries. Turns, pitch and length are tied (length = turns x pitch); a change
 // of one derives another according to the mode.
 
+#include "common/UStandard.h"
 #include "model/Controls.h"
 
 #include <array>
@@ -45,7 +46,7 @@ struct CoilState {
 // as the arithmetic gets. A fault (a length of 0, an overflow) ends the computation where it
 // happens, as it abandons the refresh there: what comes after it stays unknown.
 struct CoilResult {
-    std::optional<bool> warning;  // ErrPanel1 shows; unknown when d/l itself faulted (length 0)
+    std::optional<bool> warning;  // RatioWarningPanel shows; unknown when d/l itself faulted (length 0)
     std::optional<double> Indukt; // in uH, finite, not negative; none after a fault and where the
                                   // closed form's denominator is not positive (no fault then)
     std::string fault;            // the fault's message; empty when there was none
@@ -126,7 +127,9 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
 
 class CoilCalculator {
 public:
-    CoilCalculator();
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit CoilCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // state
     int Anz = 0;                  // turns count N
@@ -136,17 +139,17 @@ public:
     std::optional<double> Indukt; // last computed inductance in uH; none where the method has none
 
     // controls
-    ButtonParent Panel7;
+    ButtonParent CoilInputPanel;
     Slider AnzTrack{2, 200, 3};
     Slider AbstTrack{30, 500, 3};
     Slider LngTrack{5, 200, 3};
     Slider DiamTrack{5, 100, 3};
     ValuePanel AnzPanel, AbstPanel, LngPanel, DiamPanel, InduktPanel;
-    ValuePanel ErrPanel1{"Ungenau: Verhältnis Durchmesser / Länge ist zu groß", false};
-    GroupButton SpeedButton12{Panel7, 0}, SpeedButton13{Panel7, 0};
-    GroupButton SpeedButton18{Panel7, 0}, SpeedButton19{Panel7, 0};
-    GroupButton SpeedButton20{Panel7, 0}, SpeedButton21{Panel7, 0};
-    GroupButton SpeedButton22{Panel7, 0}, SpeedButton23{Panel7, 0};
+    ValuePanel RatioWarningPanel{"Ungenau: Verhältnis Durchmesser / Länge ist zu groß", false};
+    GroupButton AnzDownButton{CoilInputPanel, 0}, AnzUpButton{CoilInputPanel, 0};
+    GroupButton AbstDownButton{CoilInputPanel, 0}, AbstUpButton{CoilInputPanel, 0};
+    GroupButton LngDownButton{CoilInputPanel, 0}, LngUpButton{CoilInputPanel, 0};
+    GroupButton DiamDownButton{CoilInputPanel, 0}, DiamUpButton{CoilInputPanel, 0};
     ChoiceGroup ModusRadio{{"fester Windungsabstand", "feste Spulenlänge"}};
     ChoiceGroup QuellenRadio{{"Ewald Lorbeck: Das Spulenbuch", "Bernd Dahmke: Große Elektronik-Formelsammlung"}};
 
@@ -170,25 +173,22 @@ public:
     void CoupleFromAbst();
     void CoupleFromLng();
 
+    // The step buttons, each with its slider and direction.
+    static const std::array<StepRow<CoilCalculator>, 8> Steps;
+
     // handlers
     void AnzTrackChange(MoveOrigin origin);
     void AbstTrackChange(MoveOrigin origin);
     void LngTrackChange(MoveOrigin origin);
     void DiamTrackChange(MoveOrigin origin);
-    void SpeedButton12Click();
-    void SpeedButton13Click();
-    void SpeedButton18Click();
-    void SpeedButton19Click();
-    void SpeedButton20Click();
-    void SpeedButton21Click();
-    void SpeedButton22Click();
-    void SpeedButton23Click();
     void QuellenRadioClick();
 
     CoilCalculator(const CoilCalculator&) = delete;
     CoilCalculator& operator=(const CoilCalculator&) = delete;
 
 private:
+    const NumberFormat& format_;
+
     bool fixedLength() const { return ModusRadio.ItemIndex() == 1; }
     // The one writer of the panels: the inputs and the warning from `t`, the inductance's texts
     // from the stored values and Indukt.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 
 #include <cmath>
 #include <utility>
@@ -17,12 +16,13 @@ double ThomsonFrequency(double lMicrohenry, double cPicofarad)
     return Divide(159, std::sqrt(lMicrohenry * cPicofarad));
 }
 
-std::string FrequencyText(double mhz, std::string_view separator)
-{
-    return mhz >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
-}
-
 namespace {
+
+// A frequency in the unit and decimals the panel shows `shown` in.
+std::string frequencyTextAs(double mhz, double shown, std::string_view separator)
+{
+    return shown >= 1 ? FormatFixed(mhz, 2, separator) + "  MHz" : FormatFixed(mhz * 1000, 0, separator) + "  kHz";
+}
 
 std::string capacitanceText(const ResonanceState& s, std::string_view separator)
 {
@@ -35,6 +35,11 @@ std::string inductanceText(const ResonanceState& s, std::string_view separator)
 }
 
 } // namespace
+
+std::string FrequencyText(double mhz, std::string_view separator)
+{
+    return frequencyTextAs(mhz, mhz, separator);
+}
 
 ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator)
 {
@@ -117,33 +122,46 @@ const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack,
                                    {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100,
                                     &ResonanceCalculator::sk1000}};
 
-RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned, double wanted)
+std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
+                                              double wanted)
 {
     // The latched range first, so that a tie keeps it.
     std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
     std::stable_partition(ranges.begin(), ranges.end(), [&circuit](auto range) { return (circuit.*range).Down(); });
 
-    ResonanceCalculator trial;
+    ResonanceCalculator trial(circuit.Format());
     Slider& slider = trial.*tuned.slider;
     std::optional<RangeWish> best;
-    double least = std::numeric_limits<double>::infinity(), greatest = -least;
     for (auto range : ranges) {
         for (int p = slider.Min(); p <= slider.Max(); ++p) {
             trial.Take(circuit);
-            (trial.*range).Click();
-            slider.Move(p);
+            try {
+                (trial.*range).Click();
+                slider.Move(p);
+            } catch (const ArithmeticFault&) {
+                continue; // a click or move that faults is no answer
+            }
             const double f = trial.SkF;
-            least = std::min(least, f);
-            greatest = std::max(greatest, f);
             if (!best || Nearer(f, best->frequency, wanted))
                 best = RangeWish{range, p, f, false};
         }
     }
-    best->reachable = least <= wanted && wanted <= greatest;
-    return *best;
+    // The wish in the panel's unit and decimals for the value set: 999,62 kHz shows "1000  kHz", and
+    // so does a wish of 1 MHz. The separator makes no difference to the comparison.
+    if (best)
+        best->reached = FrequencyText(best->frequency, ".") == frequencyTextAs(wanted, best->frequency, ".");
+    return best;
 }
 
-ResonanceCalculator::ResonanceCalculator()
+// The user's move by one, and a refresh, also at the slider's bound.
+const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
+    {&ResonanceCalculator::skCDownButton, &ResonanceCalculator::skCTrack, -1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skCUpButton, &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skLDownButton, &ResonanceCalculator::skLTrack, -1, &ResonanceCalculator::ShowResonance},
+    {&ResonanceCalculator::skLUpButton, &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+}};
+
+ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)
 {
     skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
     skLTrack.OnChange = [this](MoveOrigin origin) { skLTrackChange(origin); };
@@ -152,10 +170,7 @@ ResonanceCalculator::ResonanceCalculator()
     sk10.OnClick = [this] { sk10Click(); };
     sk100.OnClick = [this] { sk100Click(); };
     sk1000.OnClick = [this] { sk1000Click(); };
-    SpeedButton14.OnClick = [this] { SpeedButton14Click(); };
-    SpeedButton15.OnClick = [this] { SpeedButton15Click(); };
-    SpeedButton16.OnClick = [this] { SpeedButton16Click(); };
-    SpeedButton17.OnClick = [this] { SpeedButton17Click(); };
+    BindSteps(*this, Steps);
 }
 
 void ResonanceCalculator::ApplyDefaults()
@@ -210,7 +225,7 @@ double ResonanceCalculator::inductance() const
 
 void ResonanceCalculator::ShowResonance()
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = format_.separator;
     ResonanceTexts t;
     try {
         t = ResonanceDisplay(State(), separator);
@@ -272,29 +287,6 @@ void ResonanceCalculator::sk100Click()
 void ResonanceCalculator::sk1000Click()
 {
     SkL = inductance();
-    ShowResonance();
-}
-
-// A step button is the user's move of its slider by one; it refreshes also where the slider stands
-// at its bound and does not move.
-void ResonanceCalculator::SpeedButton14Click()
-{
-    skCTrack.Move(skCTrack.Position() - 1);
-    ShowResonance();
-}
-void ResonanceCalculator::SpeedButton15Click()
-{
-    skCTrack.Move(skCTrack.Position() + 1);
-    ShowResonance();
-}
-void ResonanceCalculator::SpeedButton16Click()
-{
-    skLTrack.Move(skLTrack.Position() - 1);
-    ShowResonance();
-}
-void ResonanceCalculator::SpeedButton17Click()
-{
-    skLTrack.Move(skLTrack.Position() + 1);
     ShowResonance();
 }
 

@@ -4,6 +4,7 @@
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,19 +65,24 @@ extern const TunedSlider CapacitanceSlider, InductanceSlider;
 // (MHz): every position in every range is tried on a scratch copy of `circuit`, as a click on the
 // range button and then a user's move of the slider, so it agrees with what the page shows after
 // the same click and move. Nearest by the exact distance (Nearer), so a wish beyond either end lands
-// on that end; a tie keeps the range latched now. Reachable: the wish lies between the least and the
-// greatest frequency the tries give.
+// on that end; a tie keeps the range latched now; a try that faults is no answer. Reached: the
+// frequency panel's text for the value set is the wish's in the same unit and decimals (within the
+// panel's last digit: "1000  kHz" for 999,62 kHz and a wish of 1 MHz; not "6,01  MHz" for 6 MHz).
+// None when every try faults.
 struct RangeWish {
     GroupButton ResonanceCalculator::*range;
     int position;
     double frequency; // MHz
-    bool reachable;
+    bool reached;
 };
-RangeWish PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned, double wanted);
+std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
+                                              double wanted);
 
 class ResonanceCalculator {
 public:
-    ResonanceCalculator();
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit ResonanceCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // state
     double SkC = 0; // capacitance in pF
@@ -84,14 +90,15 @@ public:
     double SkF = 0; // resonant frequency in MHz
 
     // controls
-    ButtonParent Panel15;
+    ButtonParent ResonanceInputPanel;
     Slider skCTrack{30, 600, 3};
     Slider skLTrack{50, 1000, 3};
     ValuePanel skCPanel, skLPanel, skFPanel;
-    GroupButton SpeedButton14{Panel15, 0}, SpeedButton15{Panel15, 0};
-    GroupButton SpeedButton16{Panel15, 0}, SpeedButton17{Panel15, 0};
-    GroupButton sk60{Panel15, 2, "60 pF"}, sk600{Panel15, 2, "600 pF"};
-    GroupButton sk10{Panel15, 1, "10 uH"}, sk100{Panel15, 1, "100 uH"}, sk1000{Panel15, 1, "1 mH"};
+    GroupButton skCDownButton{ResonanceInputPanel, 0}, skCUpButton{ResonanceInputPanel, 0};
+    GroupButton skLDownButton{ResonanceInputPanel, 0}, skLUpButton{ResonanceInputPanel, 0};
+    GroupButton sk60{ResonanceInputPanel, 2, "60 pF"}, sk600{ResonanceInputPanel, 2, "600 pF"};
+    GroupButton sk10{ResonanceInputPanel, 1, "10 uH"}, sk100{ResonanceInputPanel, 1, "100 uH"},
+        sk1000{ResonanceInputPanel, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
 
     void ApplyDefaults(); // at window creation
@@ -109,6 +116,9 @@ public:
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The step buttons, each with its slider and direction.
+    static const std::array<StepRow<ResonanceCalculator>, 4> Steps;
+
     // handlers
     void skCTrackChange(MoveOrigin origin);
     void skLTrackChange(MoveOrigin origin);
@@ -117,16 +127,14 @@ public:
     void sk10Click();
     void sk100Click();
     void sk1000Click();
-    void SpeedButton14Click();
-    void SpeedButton15Click();
-    void SpeedButton16Click();
-    void SpeedButton17Click();
     void ClientPaint();
 
     ResonanceCalculator(const ResonanceCalculator&) = delete;
     ResonanceCalculator& operator=(const ResonanceCalculator&) = delete;
 
 private:
+    const NumberFormat& format_;
+
     double capacitance() const;
     double inductance() const;
 };

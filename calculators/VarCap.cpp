@@ -48,7 +48,15 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
     return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
-VarCapCalculator::VarCapCalculator()
+// The user's move by one; C1's and C2's handlers refresh, so a step at the bound changes nothing.
+const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
+    {&VarCapCalculator::cSerDownButton, &VarCapCalculator::cSerTrack, -1, nullptr},
+    {&VarCapCalculator::cSerUpButton, &VarCapCalculator::cSerTrack, +1, nullptr},
+    {&VarCapCalculator::cParDownButton, &VarCapCalculator::cParTrack, -1, nullptr},
+    {&VarCapCalculator::cParUpButton, &VarCapCalculator::cParTrack, +1, nullptr},
+}};
+
+VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
 {
     cMinTrack.OnChange = [this](MoveOrigin origin) { cMinTrackChange(origin); };
     cMaxTrack.OnChange = [this](MoveOrigin origin) { cMaxTrackChange(origin); };
@@ -58,10 +66,7 @@ VarCapCalculator::VarCapCalculator()
     ser2.OnClick = [this] { ser2Click(); };
     par1.OnClick = [this] { par1Click(); };
     par2.OnClick = [this] { par2Click(); };
-    SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
-    SpeedButton1.OnClick = [this] { SpeedButton1Click(); };
-    SpeedButton7.OnClick = [this] { SpeedButton7Click(); };
-    SpeedButton4.OnClick = [this] { SpeedButton4Click(); };
+    BindSteps(*this, Steps);
 }
 
 void VarCapCalculator::ApplyDefaults()
@@ -85,7 +90,7 @@ void VarCapCalculator::LatchDefaults()
 
 void VarCapCalculator::ShowVarCap()
 {
-    VarCapTexts t = VarCapDisplay(State(), DecimalSeparator());
+    VarCapTexts t = VarCapDisplay(State(), format_.separator);
     cMinPanel.SetCaption(std::move(t.cMinPanel));
     cMaxPanel.SetCaption(std::move(t.cMaxPanel));
     cSerPanel.SetCaption(std::move(t.cSerPanel));
@@ -184,21 +189,4 @@ void VarCapCalculator::par2Click()
 {
     CPar = parallel();
     ShowVarCap();
-}
-
-void VarCapCalculator::SpeedButton6Click()
-{
-    cSerTrack.Move(cSerTrack.Position() - 1);
-}
-void VarCapCalculator::SpeedButton1Click()
-{
-    cSerTrack.Move(cSerTrack.Position() + 1);
-}
-void VarCapCalculator::SpeedButton7Click()
-{
-    cParTrack.Move(cParTrack.Position() - 1);
-}
-void VarCapCalculator::SpeedButton4Click()
-{
-    cParTrack.Move(cParTrack.Position() + 1);
 }

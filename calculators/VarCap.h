@@ -2,8 +2,10 @@
 // Tuning range of a variable capacitor with a fixed capacitor C1 in series and C2 across the pair.
 // All capacitances in pF.
 
+#include "common/UStandard.h"
 #include "model/Controls.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,7 +39,9 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
 
 class VarCapCalculator {
 public:
-    VarCapCalculator();
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit VarCapCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // state
     double CMin = 0;    // the capacitor's own minimum
@@ -48,17 +52,17 @@ public:
     double CMaxRes = 0; // resulting maximum
 
     // controls
-    ButtonParent Panel13;
+    ButtonParent SerParPanel;
     Slider cMinTrack{1, 120, 1};
     Slider cMaxTrack{1, 600, 1};
     Slider cSerTrack{1, 200, 3};
     Slider cParTrack{1, 100, 3};
     ValuePanel cMinPanel, cMaxPanel, cSerPanel, cParPanel;
     ValuePanel cMinResPanel, cMaxResPanel, cDiffPanel;
-    GroupButton SpeedButton6{Panel13, 0}, SpeedButton1{Panel13, 0};
-    GroupButton SpeedButton7{Panel13, 0}, SpeedButton4{Panel13, 0};
-    GroupButton ser1{Panel13, 6, "200 pF"}, ser2{Panel13, 6, "2 nF"};
-    GroupButton par1{Panel13, 7, "50 pF"}, par2{Panel13, 7, "500 pF"};
+    GroupButton cSerDownButton{SerParPanel, 0}, cSerUpButton{SerParPanel, 0};
+    GroupButton cParDownButton{SerParPanel, 0}, cParUpButton{SerParPanel, 0};
+    GroupButton ser1{SerParPanel, 6, "200 pF"}, ser2{SerParPanel, 6, "2 nF"};
+    GroupButton par1{SerParPanel, 7, "50 pF"}, par2{SerParPanel, 7, "500 pF"};
 
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
@@ -70,6 +74,9 @@ public:
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The step buttons, each with its slider and direction.
+    static const std::array<StepRow<VarCapCalculator>, 4> Steps;
+
     // handlers
     void cMinTrackChange(MoveOrigin origin);
     void cMaxTrackChange(MoveOrigin origin);
@@ -79,15 +86,13 @@ public:
     void ser2Click();
     void par1Click();
     void par2Click();
-    void SpeedButton6Click();
-    void SpeedButton1Click();
-    void SpeedButton7Click();
-    void SpeedButton4Click();
 
     VarCapCalculator(const VarCapCalculator&) = delete;
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;
 
 private:
+    const NumberFormat& format_;
+
     double series() const;   // C1 from its slider
     double parallel() const; // C2 from its slider
 };

@@ -36,15 +36,15 @@ void FrequencyScale::DrawScale()
         double v = i * 0.1;
         int x = tick(v);
         if (i <= 4 || i == 6 || i == 8)
-            c.TextOut(x - 8, TickLabels, FormatFixed(v, 1));
+            c.TextOut(x - 8, TickLabels, FormatFixed(v, 1, format_.separator));
     }
     for (int i = 1; i <= 9; ++i) {
         int x = tick(i);
         if (i <= 4 || i == 6 || i == 8)
-            c.TextOut(x - 3, TickLabels, FormatFixed(i, 0));
+            c.TextOut(x - 3, TickLabels, FormatFixed(i, 0, format_.separator));
     }
     for (double v : {10.0, 20.0})
-        c.TextOut(tick(v) - 5, TickLabels, FormatFixed(v, 0));
+        c.TextOut(tick(v) - 5, TickLabels, FormatFixed(v, 0, format_.separator));
     c.TextOut(FreqToX(20) + 15, TickLabels, "MHz");
 
     c.SetPenColour(ScaleColour::Bar);

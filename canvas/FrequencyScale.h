@@ -5,6 +5,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/ScaleColour.h"
+#include "common/UStandard.h"
 
 #include <array>
 #include <string_view>
@@ -46,6 +47,9 @@ int FreqToX(double f);
 
 class FrequencyScale {
 public:
+    // The tick labels are written in `format`, which outlives the scale.
+    explicit FrequencyScale(const NumberFormat& format) : format_(format) {}
+
     // No canvas: the scale still keeps track of its marker but draws nothing.
     void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
 
@@ -58,5 +62,6 @@ public:
 private:
     void markerLines(int x);
 
+    const NumberFormat& format_;
     Canvas* canvas_ = nullptr;
 };

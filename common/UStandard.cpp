@@ -6,12 +6,6 @@
 
 namespace {
 
-std::string& separatorStore()
-{
-    static std::string separator = ".";
-    return separator;
-}
-
 constexpr int significantDigits = 18;
 constexpr int maxKeptDigits = 12;
 
@@ -120,11 +114,6 @@ std::string FormatFixed(double value, int digits, std::string_view separator)
     return text;
 }
 
-std::string FormatFixed(double value, int digits)
-{
-    return FormatFixed(value, digits, separatorStore());
-}
-
 std::string SingleSpaced(std::string_view panelText)
 {
     std::string text;
@@ -140,14 +129,4 @@ std::string SingleSpaced(std::string_view panelText)
         text += c;
     }
     return text;
-}
-
-void SetDecimalSeparator(std::string_view separator)
-{
-    separatorStore() = separator.empty() ? std::string(".") : std::string(separator);
-}
-
-const std::string& DecimalSeparator()
-{
-    return separatorStore();
 }

@@ -8,16 +8,15 @@
 // (1.25 with one decimal is "1,3", not the "1,2" that printf's binary half-to-even gives), no
 // grouping, never "-0". Past 12 integer digits (also where rounding carries into a 13th) the value is
 // written in scientific notation with 12 significant digits, rounded the same way: "1,00000000000e+12".
-// The separator is passed in so the function reads no global state; the overload without it uses
-// the one set at start-up.
 std::string FormatFixed(double value, int digits, std::string_view separator);
-std::string FormatFixed(double value, int digits);
+
+// How the window writes its numbers: with the decimal separator of the user's locale ("," on a
+// German desktop). The window model holds one and hands it to whatever writes numbers.
+struct NumberFormat {
+    std::string separator = ".";
+};
 
 // Text as it leaves the program (the clipboard, a screen reader): a panel's text is laid out with
 // its unit two spaces off; running text sets every gap to one space and none at the ends
 // ("0,69  uH" -> "0,69 uH").
 std::string SingleSpaced(std::string_view panelText);
-
-// Set once at start-up from the user's locale; "." until then. An empty separator falls back to ".".
-void SetDecimalSeparator(std::string_view separator);
-const std::string& DecimalSeparator();

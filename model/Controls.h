@@ -43,6 +43,19 @@ private:
 
 class GroupButton;
 
+// A page's step button: a click is the user's move of `slider` by `by`, then `then` (the page's
+// coupling or refresh; nullptr: the slider's own handler is all), which so runs also where the
+// slider stands at its bound and does not move.
+template <class Page> struct StepRow {
+    GroupButton Page::*button;
+    Slider Page::*slider;
+    int by;
+    void (Page::*then)();
+};
+
+// Gives every step button of `rows` (a page's table, which outlives it) the one rule of its row.
+template <class Page, class Rows> void BindSteps(Page& page, const Rows& rows);
+
 // The container a group button sits in: buttons of one parent with the same non-zero group index
 // form an exclusive set.
 class ButtonParent {
@@ -80,6 +93,17 @@ private:
     std::string caption_;
     bool down_ = false;
 };
+
+template <class Page, class Rows> void BindSteps(Page& page, const Rows& rows)
+{
+    for (const StepRow<Page>& row : rows)
+        (page.*row.button).OnClick = [&page, &row] {
+            Slider& slider = page.*row.slider;
+            slider.Move(slider.Position() + row.by);
+            if (row.then)
+                (page.*row.then)();
+        };
+}
 
 // A radio group: the chosen item's index (0-based).
 class ChoiceGroup {

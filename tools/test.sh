@@ -8,11 +8,12 @@ cd "$(dirname "$0")/.."
 # The screen-reader tests run on their own X display and D-Bus session with the AT-SPI bus,
 # and read the window through AT-SPI as a screen reader does (python3-gi, gir1.2-atspi-2.0). The
 # other desktops the tests start: Wayland (weston), and the dark style and GTK theme the contrast
-# tests run under; dbus-x11 is there so the tests meet what a desktop has.
+# tests run under; dbus-x11 is there so the tests meet what a desktop has. qt6-translations-l10n:
+# Qt's German texts, which the program loads and the tests read in the text fields' menus.
 TIRAFON_ROOT_NOTE="then tools/test.sh asks for a second root step if the locales its tests need are missing" \
 tools/deps.sh xvfb xauth locales build-essential debhelper lintian \
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 xdotool \
-    weston dbus-x11 adwaita-qt6 qt6-gtk-platformtheme \
+    weston dbus-x11 adwaita-qt6 qt6-gtk-platformtheme qt6-translations-l10n \
     libx11-6 libxtst6 python3 clang-format # python3: xsession/'s XTEST client; clang-format: the layout check
 tools/locales.sh de_DE.UTF-8 de_AT.UTF-8 en_US.UTF-8 fr_FR.UTF-8
 [ "${1:-}" = --install-only ] && exit 0

@@ -2,8 +2,10 @@
 
 #include "view/bind/Binder.h"
 #include "view/bind/RunningText.h"
+#include "view/bind/UserLocale.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
+#include "view/widgets/DialogFrame.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 #include "view/widgets/VectorPicture.h"
@@ -12,12 +14,14 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
@@ -25,6 +29,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace Widgets;
@@ -61,26 +66,37 @@ struct NavigationButton {
     const char* picture; // resource; empty for a caption
     const char* caption;
     const char* spoken;
-    GroupButton TForm1::*model;
+    GroupButton WindowModel::*model;
 };
 
 const NavigationButton navigationButtons[] = {
-    {"SpeedButton2", 8, ":/tirafon/nav-resonance", "f", "Schwingkreis", &TForm1::SpeedButton2},
-    {"SpeedButton3", 60, ":/tirafon/nav-varcap", "C", "Drehkondensator", &TForm1::SpeedButton3},
-    {"SpuleButton", 112, ":/tirafon/nav-coil", "L", "Spule", &TForm1::SpuleButton},
-    {"FormelButton", 164, ":/tirafon/nav-formula", "L = n²d²/l · K", "Formeln", &TForm1::FormelButton},
-    {"InfoButton", 216, "", "Info", "Info", &TForm1::InfoButton},
+    {"ResonanceButton", 8, ":/tirafon/nav-resonance", "f", "Schwingkreis", &WindowModel::ResonanceButton},
+    {"VarCapButton", 60, ":/tirafon/nav-varcap", "C", "Drehkondensator", &WindowModel::VarCapButton},
+    {"SpuleButton", 112, ":/tirafon/nav-coil", "L", "Spule", &WindowModel::SpuleButton},
+    {"FormelButton", 164, ":/tirafon/nav-formula", "L = n²d²/l · K", "Formeln", &WindowModel::FormelButton},
+    {"InfoButton", 216, "", "Info", "Info", &WindowModel::InfoButton},
 };
+
+// The designed place, moved onto the screen's available area as far as the window fits there;
+// where the screen is smaller than the window, its top-left (title bar, banner, navigation) is
+// what stays reachable.
+QPoint onScreen(QPoint at, QSize size, const QRect& screen)
+{
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+    return at;
+}
 
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromLatin1(TForm1::Caption));
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QString::fromLatin1(WindowModel::Caption));
     setFont(DefaultFont());
     Colours::Fill(this, Colours::Face);
     form_.OnFault = [this](const std::string& message) { reportFault(QString::fromStdString(message)); };
+    form_.Format.separator = UserDecimalSeparator();
 
     buildFrame();
 
@@ -90,7 +106,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent)
     // The designed outer size 800 x 560 holds a client area of 792 x 533; frames differ between
     // desktops, so the client area is what is kept.
     resize(ClientSize);
-    move(form_.Left, form_.Top);
+    move(onScreen({form_.Left, form_.Top}, ClientSize, screen()->availableGeometry()));
 }
 
 void MainWindow::buildFrame()
@@ -98,25 +114,25 @@ void MainWindow::buildFrame()
     auto* top = dock(this, QBoxLayout::TopToBottom);
 
     // Banner: logo on the right, orange rule along the bottom.
-    QFrame* banner = fixedPanel("Panel1", Colours::Banner, 0, 49);
+    QFrame* banner = fixedPanel("BannerPanel", Colours::Banner, 0, 49);
     auto* bannerLayout = dock(banner, QBoxLayout::TopToBottom);
     auto* bannerRow = dock(nullptr, QBoxLayout::LeftToRight);
     bannerRow->addStretch();
-    QFrame* logoPanel = fixedPanel("Panel9", Colours::Banner, 96, 0);
-    MakePicture(logoPanel, "Image1", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo"));
+    QFrame* logoPanel = fixedPanel("LogoPanel", Colours::Banner, 96, 0);
+    MakePicture(logoPanel, "LogoImage", {0, 4, 78, 40}, QStringLiteral(":/tirafon/logo"));
     bannerRow->addWidget(logoPanel);
     bannerLayout->addLayout(bannerRow, 1);
-    bannerLayout->addWidget(fixedPanel("Panel8", Colours::BannerRule, 0, 4));
+    bannerLayout->addWidget(fixedPanel("BannerRule", Colours::BannerRule, 0, 4));
     top->addWidget(banner);
 
     // Body: spacer, then navigation bar and content area side by side, the status bar below.
-    QFrame* body = fixedPanel("Panel2", Colours::Body, 0, 0);
+    QFrame* body = fixedPanel("BodyPanel", Colours::Body, 0, 0);
     auto* bodyLayout = dock(body, QBoxLayout::TopToBottom);
-    bodyLayout->addWidget(fixedPanel("Panel14", Colours::Face, 0, 12));
+    bodyLayout->addWidget(fixedPanel("BodySpacer", Colours::Face, 0, 12));
     auto* middle = dock(nullptr, QBoxLayout::LeftToRight);
     bodyLayout->addLayout(middle, 1);
     auto* status = new QStatusBar(body);
-    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setObjectName(QStringLiteral("StatusBar"));
     status->setFixedHeight(19);
     status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
     Colours::Fill(status, Colours::Face);
@@ -126,7 +142,7 @@ void MainWindow::buildFrame()
     middle->addWidget(buildNavigation());
 
     // Content area: the notebook above the notes strip. The pages are filled when first shown.
-    QFrame* content = fixedPanel("Panel4", Colours::Content, 0, 0);
+    QFrame* content = fixedPanel("ContentPanel", Colours::Content, 0, 0);
     auto* contentLayout = dock(content, QBoxLayout::TopToBottom);
     pages_ = new QStackedWidget(content);
     pages_->setObjectName(QStringLiteral("register"));
@@ -146,7 +162,7 @@ void MainWindow::buildFrame()
 
 QWidget* MainWindow::buildNavigation()
 {
-    QFrame* navigation = fixedPanel("Panel3", Colours::Body, navigationWidth, 0);
+    QFrame* navigation = fixedPanel("NavigationPanel", Colours::Body, navigationWidth, 0);
     auto* buttons = new QWidget;
     const int lastY = navigationButtons[std::size(navigationButtons) - 1].y;
     buttons->setFixedSize(navigationWidth, lastY + navigationButton.height() + navigationMargin);
@@ -175,7 +191,7 @@ QWidget* MainWindow::buildNavigation()
         button->setToolTip(button->accessibleName() + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
                            QLatin1Char(')'));
     }
-    QScrollArea* scroll = MakeScrollBox(navigation, "ScrollBox1", buttons);
+    QScrollArea* scroll = MakeScrollBox(navigation, "NavigationBox", buttons);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its buttons never take the focus, so as a tab stop it would show nothing; the wheel still
     // scrolls it.
@@ -186,20 +202,20 @@ QWidget* MainWindow::buildNavigation()
 
 QWidget* MainWindow::buildNotes()
 {
-    QFrame* notes = fixedPanel("Panel6", Colours::Panel, 0, 41);
+    QFrame* notes = fixedPanel("NotesPanel", Colours::Panel, 0, 41);
     QWidget* caption =
-        MakeLabel(notes, "Label45", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
+        MakeLabel(notes, "NotesLabel", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
     QList<QWidget*> noteBoxes;
     for (int i = 0; i < 4; ++i) {
         auto* edit = new QLineEdit(notes);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setObjectName(QStringLiteral("NoteBox%1").arg(i + 1));
         edit->setGeometry(104 + 136 * i, 8, 121, 21);
         edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
         noteBoxes << edit;
         notes_ << edit;
     }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
-    notesLayout->addWidget(fixedPanel("Panel18", Colours::Rule, 0, 2));
+    notesLayout->addWidget(fixedPanel("NotesRule", Colours::Rule, 0, 2));
     QFrame* cover = fixedPanel("Deckpanel", Colours::Content, 0, 0);
     notesLayout->addWidget(cover, 1);
     QSizePolicy keepPlace = cover->sizePolicy();
@@ -301,8 +317,9 @@ void MainWindow::reportFault(const QString& message)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     // Qt makes a window-modal message box a sheet, which on Wayland gets neither title bar nor frame
-    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window.
-    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // (Qt decorates dialogs there, not sheets); a dialog is decorated like the main window. Its
+    // button row spans the message (QMessageBox sets its own fixed size from its contents).
+    FrameFixedDialog(box, box->findChild<QDialogButtonBox*>());
     // The message blocks the window's own keys, so it offers the two a user still expects: F1, the
     // guide at the page's section, above the message; Ctrl+C, the message's text, as desktop
     // message boxes copy theirs.

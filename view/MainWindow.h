@@ -1,7 +1,7 @@
 #pragma once
 // The real window. How it is put together:
 //
-//   TForm1 (window/Form1.h)  the window model: every control model, all state, every handler.
+//   WindowModel (window/WindowModel.h)  every control model, all state, every handler.
 //   MainWindow               the frame (banner, navigation bar, notebook `register`, notes strip),
 //                            built at once; the six pages of the notebook start empty.
 //
@@ -20,11 +20,11 @@
 //
 // Start-up: the constructor builds the frame and runs FormCreate (defaults into the models); the
 // first show runs FormShow (latches, start page, every page's texts). A widget's user event reaches
-// the model once, through TForm1::Deliver, which also reports an arithmetic fault; the model's
+// the model once, through WindowModel::Deliver, which also reports an arithmetic fault; the model's
 // changes come back to the widgets through the models' On…Shown hooks, with signals blocked.
 
 #include "view/bind/Binding.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <QWidget>
 
@@ -38,7 +38,7 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    TForm1& Form() { return form_; }
+    WindowModel& Form() { return form_; }
 
     // The client area the layout was designed for; the outer size is this plus the frame.
     static constexpr QSize ClientSize{792, 533};
@@ -57,10 +57,10 @@ private:
     void showGuide(); // at the section of the page shown
     void reportFault(const QString& message);
 
-    TForm1 form_;
+    WindowModel form_;
     Binding binding_{form_, {}};
     QStackedWidget* pages_ = nullptr;
     QList<QWidget*> notes_;
-    std::array<bool, TForm1::PageNames.size()> built_{};
+    std::array<bool, WindowModel::PageNames.size()> built_{};
     bool shown_ = false;
 };

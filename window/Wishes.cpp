@@ -14,9 +14,9 @@ std::string nearest(const std::string& value, const std::string& where)
     return "Nächster erreichbarer Wert: " + value + " bei " + where;
 }
 
-WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
+WishAnswer turnsForInductance(WindowModel& form, std::string_view typed)
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadInductance(typed, separator);
     if (!wanted)
         return {false, false,
@@ -32,36 +32,40 @@ WishAnswer turnsForInductance(TForm1& form, std::string_view typed)
     return {true, false, nearest(SingleSpaced(c.InduktPanel.Caption()), std::to_string(c.Anz) + " Windungen")};
 }
 
-WishAnswer sliderForFrequency(TForm1& form, Wish wish, std::string_view typed)
+WishAnswer sliderForFrequency(WindowModel& form, Wish wish, std::string_view typed)
 {
-    const std::string& separator = DecimalSeparator();
+    const std::string& separator = form.Format.separator;
     std::optional<double> wanted = ReadFrequency(typed, separator);
     if (!wanted)
         return {false, false, "Bitte eine Frequenz eingeben, z. B. 1" + separator + "5 MHz, 530 kHz oder 530 (kHz)."};
     ResonanceCalculator& r = form.resonance;
     const TunedSlider& slider = tuned(wish);
-    const RangeWish found = PositionForFrequency(r, slider, *wanted);
-    // The range is latched and the slider moved in one action: a fault would leave neither half.
+    const std::optional<RangeWish> found = PositionForFrequency(r, slider, *wanted);
+    if (!found)
+        return {false, false,
+                wish == Wish::CapacitanceForFrequency ? "Keine Kapazität ergibt hier eine Frequenz."
+                                                      : "Keine Induktivität ergibt hier eine Frequenz."};
+    // The range is latched and the slider moved in one action, as the search tried them.
     if (!form.Deliver([&] {
-            (r.*found.range).Click();
-            (r.*slider.slider).Move(found.position);
+            (r.*found->range).Click();
+            (r.*slider.slider).Move(found->position);
         }))
         return {true, true, {}};
-    if (found.reachable)
+    if (found->reached)
         return {true, true, {}};
     return {true, false, nearest(SingleSpaced(r.skFPanel.Caption()), SingleSpaced((r.*slider.panel).Caption()))};
 }
 
 } // namespace
 
-WishQuestion Question(const TForm1& form, Wish wish)
+WishQuestion Question(const WindowModel& form, Wish wish)
 {
     const std::string prompt = "Gewünschte Frequenz (in kHz oder MHz):";
     const std::string frequency = SingleSpaced(form.resonance.skFPanel.Caption());
     switch (wish) {
     case Wish::TurnsForInductance:
         return {"Windungszahl für Induktivität", "Gewünschte Induktivität in uH:",
-                form.coil.Indukt ? FormatFixed(*form.coil.Indukt, 2, DecimalSeparator()) : std::string()};
+                form.coil.Indukt ? FormatFixed(*form.coil.Indukt, 2, form.Format.separator) : std::string()};
     case Wish::CapacitanceForFrequency:
         return {"Kapazität für Frequenz", prompt, frequency};
     case Wish::InductanceForFrequency:
@@ -70,14 +74,14 @@ WishQuestion Question(const TForm1& form, Wish wish)
     return {"Induktivität für Frequenz", prompt, frequency};
 }
 
-WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed)
+WishAnswer Grant(WindowModel& form, Wish wish, std::string_view typed)
 {
     if (wish == Wish::TurnsForInductance)
         return turnsForInductance(form, typed);
     return sliderForFrequency(form, wish, typed);
 }
 
-Slider& MovedSlider(TForm1& form, Wish wish)
+Slider& MovedSlider(WindowModel& form, Wish wish)
 {
     if (wish == Wish::TurnsForInductance)
         return form.coil.AnzTrack;

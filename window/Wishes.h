@@ -3,7 +3,7 @@
 // that gives it, instead of the user hunting for it by trial. Each wish moves one slider as a user
 // would (after latching its range, on the resonance page), so the page stays live afterwards.
 
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <string>
 #include <string_view>
@@ -19,19 +19,20 @@ enum class Wish {
 struct WishQuestion {
     std::string title, prompt, start;
 };
-WishQuestion Question(const TForm1& form, Wish wish);
+WishQuestion Question(const WindowModel& form, Wish wish);
 
 // After the user's answer: `moved` when the slider was moved (as the user's move: the window gives
 // it the keyboard focus afterwards); `done` closes the dialog (set as wished, or a fault was reported); otherwise
-// `line` says in one line why it stays open: the text was no value (nothing changed), or the wish
-// lay beyond reach and the nearest reachable value is set.
+// `line` says in one line why it stays open: the text was no value or no position gives one (nothing
+// changed), or the panel cannot show the wish (beyond the range, or between two positions' values
+// as the panel's digits tell them apart) and the nearest reachable value is set.
 struct WishAnswer {
     bool moved;
     bool done;
     std::string line;
 };
-WishAnswer Grant(TForm1& form, Wish wish, std::string_view typed);
+WishAnswer Grant(WindowModel& form, Wish wish, std::string_view typed);
 
 // The slider the wish moves: the window gives it the keyboard focus afterwards, as a user's hand
 // on it would leave it.
-Slider& MovedSlider(TForm1& form, Wish wish);
+Slider& MovedSlider(WindowModel& form, Wish wish);

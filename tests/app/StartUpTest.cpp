@@ -7,7 +7,6 @@
 
 #include "support/ProcessGroup.h"
 #include "view/MainWindow.h"
-#include "view/bind/UserLocale.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +29,7 @@
 
 namespace {
 
-const char* const NavigationNames[] = {"SpuleButton", "SpeedButton2", "SpeedButton3", "FormelButton", "InfoButton"};
+const char* const NavigationNames[] = {"SpuleButton", "ResonanceButton", "VarCapButton", "FormelButton", "InfoButton"};
 
 // What a user does in a short session: every page, and on each a key on every slider, a click on
 // every button and radio item, and some typing into the notes.
@@ -47,7 +46,7 @@ void driveEveryPage(MainWindow& window)
         }
         for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
             QTest::mouseClick(button, Qt::LeftButton);
-        if (auto* note = window.findChild<QLineEdit*>(QStringLiteral("Edit1")); note && note->isEnabled())
+        if (auto* note = window.findChild<QLineEdit*>(QStringLiteral("NoteBox1")); note && note->isEnabled())
             QTest::keyClicks(note, QStringLiteral("3,3 uH"));
     }
 }
@@ -56,7 +55,6 @@ void driveEveryPage(MainWindow& window)
 int probe(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    UseUserDecimalSeparator();
     MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -146,6 +144,9 @@ private slots:
     void programStartsUnderTheLocale();
     void sessionWritesNoFile_data();
     void sessionWritesNoFile();
+    void noRuntimeFolderMade_data();
+    void noRuntimeFolderMade();
+    void noSessionBusStartsNone_data();
     void noSessionBusStartsNone();
 };
 
@@ -271,12 +272,60 @@ void StartUpTest::sessionWritesNoFile()
     QVERIFY2(written.isEmpty(), qPrintable(QStringLiteral("written: ") + written.join(QStringLiteral(", "))));
 }
 
+void StartUpTest::noRuntimeFolderMade_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::newRow("XDG_RUNTIME_DIR names a missing folder") << true;
+    QTest::newRow("XDG_RUNTIME_DIR unset") << false;
+}
+
+// The program itself, where the session's runtime folder is missing or none is named: Qt's
+// platform start-up makes the folder (or one of its own in the temporary folder) while it looks
+// for a sandbox's files there. Nothing may be left that was not there before.
+void StartUpTest::noRuntimeFolderMade()
+{
+    QFETCH(bool, named);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString home = root.filePath(QStringLiteral("home")), tmp = root.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(tmp));
+    QProcessEnvironment env = withLocale(QStringLiteral("de_DE.UTF-8"));
+    for (const char* v : {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(v));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    if (named)
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+    const QStringList before = contentsOf(root.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TIRAFON_BINARY), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QVERIFY2(!program.waitForFinished(2000), qPrintable(QString::fromUtf8(program.readAllStandardError())));
+    program.terminate();
+    program.waitForFinished();
+    QCOMPARE(contentsOf(root.path()), before);
+}
+
 // Started where no session bus is given (a plain remote X session, a kiosk), the program itself
 // under a real X server: the D-Bus library would start a bus of its own (dbus-launch, installed
 // with dbus-x11), which writes below HOME and keeps its daemon running after the program ends.
 // Nothing of that may happen.
+void StartUpTest::noSessionBusStartsNone_data()
+{
+    // The runtime folder's name goes into the bus address: what the address syntax gives a meaning
+    // must not act there (";autolaunch:" would name a second address, one that starts a bus).
+    QTest::addColumn<QString>("runtimeName");
+    QTest::newRow("plain") << "runtime";
+    QTest::newRow("; and =") << "x;autolaunch:scope=";
+    QTest::newRow(",") << "run,time";
+    QTest::newRow("%") << "run%3btime";
+    QTest::newRow("=") << "run=time";
+}
+
 void StartUpTest::noSessionBusStartsNone()
 {
+    QFETCH(QString, runtimeName);
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xvfbRun.isEmpty() || xdotool.isEmpty())
@@ -287,7 +336,7 @@ void StartUpTest::noSessionBusStartsNone()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString home = root.filePath(QStringLiteral("home"));
-    const QString runtime = root.filePath(QStringLiteral("runtime"));
+    const QString runtime = root.filePath(runtimeName);
     QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = withLocale(QStringLiteral("de_DE.UTF-8"));

@@ -4,7 +4,7 @@
 #include "common/UStandard.h"
 #include "support/RowName.h"
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,9 @@ TEST_P(CoilOverflow, EndsInAReportedOverflowNeverInNanOrInf)
                 // The fault left the stored values standing: the panels show them, and the
                 // inductance computed last (seen: 200 turns shown beside a turns slider at 2).
                 ASSERT_EQ(c.AnzPanel.Caption(), std::to_string(c.Anz)) << "round " << i;
-                ASSERT_EQ(c.AbstPanel.Caption(), FormatFixed(c.Abst / 100, 2) + "  mm") << "round " << i;
-                ASSERT_EQ(c.LngPanel.Caption(), FormatFixed(c.Lng, 0) + "  mm") << "round " << i;
+                ASSERT_EQ(c.AbstPanel.Caption(), FormatFixed(c.Abst / 100, 2, c.Format().separator) + "  mm")
+                    << "round " << i;
+                ASSERT_EQ(c.LngPanel.Caption(), FormatFixed(c.Lng, 0, c.Format().separator) + "  mm") << "round " << i;
                 ASSERT_EQ(c.InduktPanel.Caption(), inductance) << "round " << i;
             }
             // a refresh, so the panels show whatever the state now holds
@@ -122,7 +123,7 @@ TEST_F(CoilOverflow, TurnsPastTwelveDigitsShowTheInductanceInScientificNotation)
         user([&] { form.user.Home(c.LngTrack); }); // pitch = 5 x 100 / turns
     }
     EXPECT_EQ(c.Anz, 106667200);
-    EXPECT_EQ(c.InduktPanel.Caption(), "5.53076464056e+12  uH");
+    EXPECT_EQ(c.InduktPanel.Caption(), "5,53076464056e+12  uH");
     EXPECT_TRUE(faults.empty());
 }
 

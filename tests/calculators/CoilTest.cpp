@@ -1,7 +1,7 @@
 #include "calculators/Coil.h"
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +187,7 @@ TEST_F(Coil, DefaultsByBothMethods)
 {
     EXPECT_EQ(panels(), (std::vector<std::string>{"10", "1,00  mm", "10  mm", "10  mm", "0,69  uH"}));
     EXPECT_NEAR(c.Indukt.value(), 0.6909, 1e-12);
-    EXPECT_FALSE(c.ErrPanel1.Visible());
+    EXPECT_FALSE(c.RatioWarningPanel.Visible());
     closedForm();
     EXPECT_NEAR(c.Indukt.value(), 0.68210090, 1e-8);
     EXPECT_EQ(c.InduktPanel.Caption(), "0,68  uH");
@@ -206,15 +206,15 @@ TEST_F(Coil, WideShortCoilByBothMethods)
     form.user.End(c.DiamTrack);
     EXPECT_DOUBLE_EQ(c.Lng, 10);
     EXPECT_EQ(c.InduktPanel.Caption(), "493,50  uH");
-    EXPECT_TRUE(c.ErrPanel1.Visible());
+    EXPECT_TRUE(c.RatioWarningPanel.Visible());
     closedForm();
     EXPECT_EQ(c.InduktPanel.Caption(), "474,52  uH");
-    EXPECT_FALSE(c.ErrPanel1.Visible());
+    EXPECT_FALSE(c.RatioWarningPanel.Visible());
 }
 
 TEST_F(Coil, FixedPitchStepButtonDerivesTheLength)
 {
-    c.SpeedButton13.Click();
+    c.AnzUpButton.Click();
     EXPECT_EQ(c.AnzTrack.Position(), 11);
     EXPECT_DOUBLE_EQ(c.Lng, 11);
     EXPECT_EQ(c.LngTrack.Position(), 11);
@@ -267,7 +267,7 @@ TEST_F(Coil, DiameterAndModeChangeNothingElse)
     fixedLength();
     EXPECT_EQ(panels(), before) << "the mode alone changes no panel";
     form.user.MoveTo(c.DiamTrack, 40);
-    c.SpeedButton23.Click();
+    c.DiamUpButton.Click();
     EXPECT_EQ(c.Anz, 10);
     EXPECT_DOUBLE_EQ(c.Abst, 100);
     EXPECT_DOUBLE_EQ(c.Lng, 10);
@@ -280,7 +280,7 @@ TEST_F(Coil, StepButtonAtTheBoundStillCouples)
     form.user.End(c.AnzTrack); // 200 turns on 10 mm: the pitch slider drops to 30 and stores it
     ASSERT_DOUBLE_EQ(c.Abst, 30);
     c.ModusRadio.Click(0);
-    c.SpeedButton13.Click(); // the turns slider cannot move, the length is derived all the same
+    c.AnzUpButton.Click(); // the turns slider cannot move, the length is derived all the same
     EXPECT_EQ(c.AnzTrack.Position(), 200);
     EXPECT_DOUBLE_EQ(c.Lng, 60);
     EXPECT_EQ(c.LngTrack.Position(), 60);
@@ -317,12 +317,12 @@ TEST_F(Coil, ZeroTurnsInFixedLengthIsReportedAndKeepsWhatWasStored)
     // stay as they were.
     EXPECT_FALSE(user([&] { form.user.LineStep(c.LngTrack, -1); })); // 5 x 100 / 0
     user([&] { c.ModusRadio.Click(0); });
-    ASSERT_FALSE(c.ErrPanel1.Visible()); // the fault's panels follow the stored d/l = 10 / 5
+    ASSERT_FALSE(c.RatioWarningPanel.Visible()); // the fault's panels follow the stored d/l = 10 / 5
     EXPECT_FALSE(user([&] { form.user.LineStep(c.AbstTrack, -1); }));
     EXPECT_EQ(faults.back(), "Division durch Null");
     EXPECT_EQ(panels(), (std::vector<std::string>{"0", "4,99  mm", "0  mm", "10  mm", "0,00  uH"}));
     EXPECT_EQ(c.Indukt, 0.0);
-    EXPECT_FALSE(c.ErrPanel1.Visible());
+    EXPECT_FALSE(c.RatioWarningPanel.Visible());
 
     // The program runs on: a turns move mends the state (6 x 4.99 mm derives 29.94 mm, and the
     // length slider, moved to 30, stores its position).

@@ -3,7 +3,7 @@
 #include "calculators/Resonance.h"
 
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         StartedForm::SetUp();
-        form.SpeedButton2Click();
+        form.ResonanceButtonClick();
     }
     void expectShown(const char* c, const char* l, const char* f) const
     {
@@ -137,8 +137,8 @@ TEST_F(ResonanceTest, ProgramMoveOnlyStores)
 
 TEST_F(ResonanceTest, StepButtonsMoveByOneAndRefresh)
 {
-    res.SpeedButton14.Click();
-    res.SpeedButton17.Click();
+    res.skCDownButton.Click();
+    res.skLUpButton.Click();
     EXPECT_EQ(res.skCTrack.Position(), 499);
     EXPECT_EQ(res.skLTrack.Position(), 201);
     expectShown("499  pF", "201  uH", "502  kHz");
@@ -151,7 +151,7 @@ TEST_F(ResonanceTest, PlusOneAtTheMaximumStillRefreshes)
     res.skLTrack.SetPosition(1000);
     expectShown("600  pF", "200  uH", "459  kHz");
 
-    res.SpeedButton15.Click();
+    res.skCUpButton.Click();
     EXPECT_EQ(res.skCTrack.Position(), 600);
     expectShown("600  pF", "1000  uH", "205  kHz");
     EXPECT_EQ(res.Scale.MarkerX, 96);

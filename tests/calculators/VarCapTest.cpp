@@ -2,7 +2,7 @@
 
 #include "common/UStandard.h"
 #include "support/StartedForm.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <gtest/gtest.h>
 
@@ -201,15 +201,15 @@ TEST_F(VarCapTest, MinimumAndMaximumMovedByTheProgramOnlyStore)
 TEST_F(VarCapTest, StepButtonsRefreshThroughTheirSlider)
 {
     // C1's and C2's handlers refresh.
-    v.SpeedButton1.Click();
+    v.cSerUpButton.Click();
     EXPECT_EQ(v.cSerTrack.Position(), 2);
     EXPECT_EQ(v.cSerPanel.Caption(), "2  pF");
-    v.SpeedButton4.Click();
+    v.cParUpButton.Click();
     EXPECT_EQ(v.cParTrack.Position(), 2);
     EXPECT_EQ(v.cParPanel.Caption(), "1,0  pF");
-    v.SpeedButton7.Click();
+    v.cParDownButton.Click();
     EXPECT_EQ(v.cParPanel.Caption(), "0,5  pF");
-    v.SpeedButton6.Click();
+    v.cSerDownButton.Click();
     EXPECT_EQ(v.cSerPanel.Caption(), "1  pF");
 }
 
@@ -222,10 +222,10 @@ TEST_F(VarCapTest, StepAtTheBoundChangesAndRefreshesNothing)
         GroupButton VarCapCalculator::*button;
     };
     const Row rows[] = {
-        {"C1 −1 at 1", &VarCapCalculator::cSerTrack, 1, &VarCapCalculator::SpeedButton6},
-        {"C1 +1 at 200", &VarCapCalculator::cSerTrack, 200, &VarCapCalculator::SpeedButton1},
-        {"C2 −1 at 1", &VarCapCalculator::cParTrack, 1, &VarCapCalculator::SpeedButton7},
-        {"C2 +1 at 100", &VarCapCalculator::cParTrack, 100, &VarCapCalculator::SpeedButton4},
+        {"C1 −1 at 1", &VarCapCalculator::cSerTrack, 1, &VarCapCalculator::cSerDownButton},
+        {"C1 +1 at 200", &VarCapCalculator::cSerTrack, 200, &VarCapCalculator::cSerUpButton},
+        {"C2 −1 at 1", &VarCapCalculator::cParTrack, 1, &VarCapCalculator::cParDownButton},
+        {"C2 +1 at 100", &VarCapCalculator::cParTrack, 100, &VarCapCalculator::cParUpButton},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,7 +2,6 @@
 
 #include "canvas/FrequencyScale.h"
 
-#include "support/GermanText.h"
 #include "support/MemoryCanvas.h"
 #include "support/PixelRuns.h"
 
@@ -43,11 +42,10 @@ TEST(FreqToX, LogarithmicWithOneMegahertzAt270)
     }
 }
 
-class FrequencyScaleTest : public GermanText {
+class FrequencyScaleTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        GermanText::SetUp();
         scale.SetCanvas(&canvas);
         scale.DrawScale();
     }
@@ -81,7 +79,8 @@ protected:
     }
 
     MemoryCanvas canvas{647, 88, Lane};
-    FrequencyScale scale;
+    const NumberFormat german{","};
+    FrequencyScale scale{german};
 };
 
 TEST_F(FrequencyScaleTest, StripsLeaveRowZeroAndTheMarkerLaneUnpainted)
@@ -219,7 +218,8 @@ TEST(FrequencyScaleAtScreenScale, TicksAndEqualBarsKeepOneDeviceWidth)
     for (double ratio : {1.25, 1.5, 1.75, 2.0}) {
         SCOPED_TRACE(ratio);
         MemoryCanvas canvas(647, 88, Lane, ratio);
-        FrequencyScale scale;
+        const NumberFormat format;
+        FrequencyScale scale(format);
         scale.SetCanvas(&canvas);
         scale.DrawScale();
         const int tick = DeviceSpan(0, 1, ratio).length;

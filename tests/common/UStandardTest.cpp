@@ -77,16 +77,9 @@ TEST(FormatFixed, PastTwelveIntegerDigitsIsScientific)
     EXPECT_EQ(FormatFixed(999999999999.4, 0, ","), "999999999999");
 }
 
-TEST(FormatFixed, SeparatorSetAtStartUpIsUsedAndEmptyFallsBackToPoint)
+TEST(FormatFixed, AMultiByteSeparatorIsKeptWhole)
 {
-    SetDecimalSeparator(",");
-    EXPECT_EQ(FormatFixed(1.0, 2), "1,00");
-    SetDecimalSeparator("");
-    EXPECT_EQ(DecimalSeparator(), ".");
-    EXPECT_EQ(FormatFixed(1.0, 2), "1.00");
-    SetDecimalSeparator("٫"); // a multi-byte separator is kept whole
-    EXPECT_EQ(FormatFixed(0.5, 1), "0٫5");
-    SetDecimalSeparator(".");
+    EXPECT_EQ(FormatFixed(0.5, 1, "٫"), "0٫5");
 }
 
 TEST(FormatFixed, NonFiniteValuesHaveTheirOwnTexts)

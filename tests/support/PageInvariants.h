@@ -12,7 +12,7 @@
 #include "calculators/Resonance.h"
 #include "calculators/VarCap.h"
 #include "common/UStandard.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "support/Seed.h"
 
 #include <algorithm>
@@ -41,14 +41,14 @@ inline Controls CoilControls(CoilCalculator& c)
              {"AbstTrack", &c.AbstTrack},
              {"LngTrack", &c.LngTrack},
              {"DiamTrack", &c.DiamTrack}},
-            {{"SpeedButton12", &c.SpeedButton12},
-             {"SpeedButton13", &c.SpeedButton13},
-             {"SpeedButton18", &c.SpeedButton18},
-             {"SpeedButton19", &c.SpeedButton19},
-             {"SpeedButton20", &c.SpeedButton20},
-             {"SpeedButton21", &c.SpeedButton21},
-             {"SpeedButton22", &c.SpeedButton22},
-             {"SpeedButton23", &c.SpeedButton23}},
+            {{"AnzDownButton", &c.AnzDownButton},
+             {"AnzUpButton", &c.AnzUpButton},
+             {"AbstDownButton", &c.AbstDownButton},
+             {"AbstUpButton", &c.AbstUpButton},
+             {"LngDownButton", &c.LngDownButton},
+             {"LngUpButton", &c.LngUpButton},
+             {"DiamDownButton", &c.DiamDownButton},
+             {"DiamUpButton", &c.DiamUpButton}},
             {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
 }
 
@@ -58,10 +58,10 @@ inline Controls VarCapControls(VarCapCalculator& v)
              {"cMaxTrack", &v.cMaxTrack},
              {"cSerTrack", &v.cSerTrack},
              {"cParTrack", &v.cParTrack}},
-            {{"SpeedButton6", &v.SpeedButton6},
-             {"SpeedButton1", &v.SpeedButton1},
-             {"SpeedButton7", &v.SpeedButton7},
-             {"SpeedButton4", &v.SpeedButton4},
+            {{"cSerDownButton", &v.cSerDownButton},
+             {"cSerUpButton", &v.cSerUpButton},
+             {"cParDownButton", &v.cParDownButton},
+             {"cParUpButton", &v.cParUpButton},
              {"ser1", &v.ser1},
              {"ser2", &v.ser2},
              {"par1", &v.par1},
@@ -72,10 +72,10 @@ inline Controls VarCapControls(VarCapCalculator& v)
 inline Controls ResonanceControls(ResonanceCalculator& r)
 {
     return {{{"skCTrack", &r.skCTrack}, {"skLTrack", &r.skLTrack}},
-            {{"SpeedButton14", &r.SpeedButton14},
-             {"SpeedButton15", &r.SpeedButton15},
-             {"SpeedButton16", &r.SpeedButton16},
-             {"SpeedButton17", &r.SpeedButton17},
+            {{"skCDownButton", &r.skCDownButton},
+             {"skCUpButton", &r.skCUpButton},
+             {"skLDownButton", &r.skLDownButton},
+             {"skLUpButton", &r.skLUpButton},
              {"sk60", &r.sk60},
              {"sk600", &r.sk600},
              {"sk10", &r.sk10},
@@ -84,10 +84,10 @@ inline Controls ResonanceControls(ResonanceCalculator& r)
             {}};
 }
 
-inline Named<GroupButton> NavigationButtons(TForm1& f)
+inline Named<GroupButton> NavigationButtons(WindowModel& f)
 {
-    return {{"SpeedButton2", &f.SpeedButton2},
-            {"SpeedButton3", &f.SpeedButton3},
+    return {{"ResonanceButton", &f.ResonanceButton},
+            {"VarCapButton", &f.VarCapButton},
             {"SpuleButton", &f.SpuleButton},
             {"FormelButton", &f.FormelButton},
             {"InfoButton", &f.InfoButton}};
@@ -111,7 +111,7 @@ inline std::vector<std::string> PanelTexts(const CoilTexts& t)
 
 inline CoilTexts CoilTextsOf(const CoilCalculator& c)
 {
-    return CoilDisplay(c.State(), DecimalSeparator());
+    return CoilDisplay(c.State(), c.Format().separator);
 }
 
 // Runs `ranThrough` each time a refresh of the coil page runs through: it ends by writing the
@@ -169,7 +169,8 @@ inline std::string CoilAgreement(const CoilShown& now, const CoilShown& before, 
         if (now.panels[i] != texts[i])
             return std::string("spule: ") + names[i] + " shows \"" + now.panels[i] + "\", the state gives \"" +
                    texts[i] + "\"";
-    return std::string("spule: ErrPanel1 ") + (now.warning ? "shown" : "hidden") + ", the state gives the opposite";
+    return std::string("spule: RatioWarningPanel ") + (now.warning ? "shown" : "hidden") +
+           ", the state gives the opposite";
 }
 
 inline Panels VarCapPanels(const VarCapCalculator& v)
@@ -181,7 +182,7 @@ inline Panels VarCapPanels(const VarCapCalculator& v)
 
 inline std::vector<std::string> VarCapTextsOf(const VarCapCalculator& v)
 {
-    VarCapTexts t = VarCapDisplay(v.State(), DecimalSeparator());
+    VarCapTexts t = VarCapDisplay(v.State(), v.Format().separator);
     return {t.cMinPanel, t.cMaxPanel, t.cSerPanel, t.cParPanel, t.cMinResPanel, t.cMaxResPanel, t.cDiffPanel};
 }
 
@@ -192,20 +193,20 @@ inline Panels ResonancePanels(const ResonanceCalculator& r)
 
 inline std::vector<std::string> ResonanceTextsOf(const ResonanceCalculator& r)
 {
-    ResonanceTexts t = ResonanceDisplay(r.State(), DecimalSeparator());
+    ResonanceTexts t = ResonanceDisplay(r.State(), r.Format().separator);
     return {t.skCPanel, t.skLPanel, t.skFPanel};
 }
 
 // The number a panel text shows, read as a user reads it: the digits before the two spaces, with
-// the decimal separator of the moment; `unit` must follow the two spaces. NaN when it does not.
-inline double ShownNumber(const std::string& text, const std::string& unit)
+// the page's decimal separator; `unit` must follow the two spaces. NaN when it does not.
+inline double ShownNumber(const std::string& text, const std::string& unit, const std::string& separator)
 {
     std::size_t gap = text.find("  ");
     if (gap == std::string::npos || text.substr(gap + 2) != unit)
         return NAN;
     std::string number = text.substr(0, gap);
-    if (std::size_t sep = number.find(DecimalSeparator()); sep != std::string::npos)
-        number = number.substr(0, sep) + '.' + number.substr(sep + DecimalSeparator().size());
+    if (std::size_t sep = number.find(separator); sep != std::string::npos)
+        number = number.substr(0, sep) + '.' + number.substr(sep + separator.size());
     double v = NAN; // from_chars, as strtod would follow the C library's locale
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), v);
     return error == std::errc() && end == number.data() + number.size() ? v : NAN;
@@ -214,21 +215,22 @@ inline double ShownNumber(const std::string& text, const std::string& unit)
 // Empty when `text` shows `value` in `unit` to `decimals` places: within half its last digit
 // (and a rounding error of the value's own size, for the values past 12 digits).
 inline std::string Reads(const char* panel, const std::string& text, double value, int decimals,
-                         const std::string& unit)
+                         const std::string& unit, const std::string& separator)
 {
-    double shown = ShownNumber(text, unit);
+    double shown = ShownNumber(text, unit, separator);
     double half = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::fabs(value) * 1e-12;
     if (std::fabs(shown - value) <= half)
         return {};
     return std::string(panel) + " shows \"" + text + "\" for " + std::to_string(value) + " " + unit;
 }
 
-// The value a range button's caption names ("2 nF", "1 mH") in the page's unit (pF or uH).
+// The value a range button's caption names ("2 nF", "1 mH") in the page's unit (pF or uH); the
+// captions are whole numbers.
 inline double CaptionValue(const std::string& caption)
 {
     for (auto [unit, factor] : {std::pair{"pF", 1.0}, {"nF", 1e3}, {"uH", 1.0}, {"mH", 1e3}})
         if (caption.ends_with(std::string(" ") + unit))
-            return ShownNumber(caption.substr(0, caption.find(' ')) + "  " + unit, unit) * factor;
+            return ShownNumber(caption.substr(0, caption.find(' ')) + "  " + unit, unit, ".") * factor;
     return NAN;
 }
 
@@ -253,8 +255,10 @@ inline std::string CoilReading(const CoilCalculator& c, const std::vector<std::s
 {
     if (shown[0] != std::to_string(c.Anz))
         return "spule: AnzPanel shows \"" + shown[0] + "\" for " + std::to_string(c.Anz) + " turns";
-    for (auto e : {Reads("AbstPanel", shown[1], c.Abst / 100, 2, "mm"), Reads("LngPanel", shown[2], c.Lng, 0, "mm"),
-                   Reads("DiamPanel", shown[3], c.Diam, 0, "mm")})
+    const std::string& sep = c.Format().separator;
+    for (auto e :
+         {Reads("AbstPanel", shown[1], c.Abst / 100, 2, "mm", sep), Reads("LngPanel", shown[2], c.Lng, 0, "mm", sep),
+          Reads("DiamPanel", shown[3], c.Diam, 0, "mm", sep)})
         if (!e.empty())
             return "spule: " + e;
     bool nomogram = c.QuellenRadio.ItemIndex() == NomogramMethod;
@@ -267,7 +271,7 @@ inline std::string CoilReading(const CoilCalculator& c, const std::vector<std::s
         return "spule: InduktPanel shows \"" + shown[4] + "\" at d/l " + std::to_string(ratio);
     if (valueless)
         return {};
-    double inductance = ShownNumber(shown[4], "uH");
+    double inductance = ShownNumber(shown[4], "uH", sep);
     if (std::isnan(inductance) || inductance < 0)
         return "spule: InduktPanel shows \"" + shown[4] + "\"";
     if (ratio > 20 || c.Anz == 0)
@@ -290,13 +294,15 @@ inline std::string VarCapReading(const VarCapCalculator& v, const std::vector<st
     if (!ser.Down() || !par.Down())
         return "drehko: no range latched";
     auto result = [&v](double c) { return v.CPar + 1 / (1 / c + 1 / v.CSer); };
+    const std::string& sep = v.Format().separator;
     double lo = result(v.CMin), hi = result(v.CMax);
-    for (auto e : {OnRange("C1", v.CSer, v.cSerTrack, ser), OnRange("C2", v.CPar, v.cParTrack, par),
-                   Reads("cMinPanel", shown[0], v.CMin, 0, "pF"), Reads("cMaxPanel", shown[1], v.CMax, 0, "pF"),
-                   v.CSer >= 1000 ? Reads("cSerPanel", shown[2], v.CSer / 1000, 2, "nF")
-                                  : Reads("cSerPanel", shown[2], v.CSer, 0, "pF"),
-                   Reads("cParPanel", shown[3], v.CPar, 1, "pF"), Reads("cMinResPanel", shown[4], lo, 1, "pF"),
-                   Reads("cMaxResPanel", shown[5], hi, 1, "pF"), Reads("cDiffPanel", shown[6], hi - lo, 1, "pF")})
+    for (auto e :
+         {OnRange("C1", v.CSer, v.cSerTrack, ser), OnRange("C2", v.CPar, v.cParTrack, par),
+          Reads("cMinPanel", shown[0], v.CMin, 0, "pF", sep), Reads("cMaxPanel", shown[1], v.CMax, 0, "pF", sep),
+          v.CSer >= 1000 ? Reads("cSerPanel", shown[2], v.CSer / 1000, 2, "nF", sep)
+                         : Reads("cSerPanel", shown[2], v.CSer, 0, "pF", sep),
+          Reads("cParPanel", shown[3], v.CPar, 1, "pF", sep), Reads("cMinResPanel", shown[4], lo, 1, "pF", sep),
+          Reads("cMaxResPanel", shown[5], hi, 1, "pF", sep), Reads("cDiffPanel", shown[6], hi - lo, 1, "pF", sep)})
         if (!e.empty())
             return "drehko: " + e;
     if (std::fabs(v.CMinRes - lo) > 1e-12 * lo || std::fabs(v.CMaxRes - hi) > 1e-12 * hi)
@@ -317,15 +323,16 @@ inline std::string ResonanceReading(const ResonanceCalculator& r, const std::vec
     if (std::fabs(r.SkF * root - 159) > 1e-12 * 159)
         return "schwingkreis: SkF " + std::to_string(r.SkF) + " MHz is not 159 / sqrt(LC)";
     bool kHz = shown[2].ends_with("  kHz");
+    const std::string& sep = r.Format().separator;
     for (auto e : {OnRange("SkC", r.SkC, r.skCTrack, cRange), OnRange("SkL", r.SkL, r.skLTrack, lRange),
-                   Reads("skCPanel", shown[0], r.SkC, r.sk60.Down() ? 1 : 0, "pF"),
+                   Reads("skCPanel", shown[0], r.SkC, r.sk60.Down() ? 1 : 0, "pF", sep),
                    Reads("skLPanel", shown[1], r.SkL,
                          r.sk10.Down()    ? 2
                          : r.sk100.Down() ? 1
                                           : 0,
-                         "uH"),
-                   kHz ? Reads("skFPanel", shown[2], 159 / root * 1000, 0, "kHz")
-                       : Reads("skFPanel", shown[2], 159 / root, 2, "MHz")})
+                         "uH", sep),
+                   kHz ? Reads("skFPanel", shown[2], 159 / root * 1000, 0, "kHz", sep)
+                       : Reads("skFPanel", shown[2], 159 / root, 2, "MHz", sep)})
         if (!e.empty())
             return "schwingkreis: " + e;
     if (kHz == (r.SkF >= 1))
@@ -336,7 +343,7 @@ inline std::string ResonanceReading(const ResonanceCalculator& r, const std::vec
 // Empty when `text` is a plain number (with its unit): no "nan", no "inf" in any case, and an
 // exponent only for a value past 12 integer digits, which is how such values are written (the
 // coil's coupling can derive 1e8 turns and more).
-inline std::string TextFault(const std::string& text)
+inline std::string TextFault(const std::string& text, const std::string& separator)
 {
     std::string lower;
     for (char ch : text)
@@ -346,8 +353,8 @@ inline std::string TextFault(const std::string& text)
     std::string number = text.substr(0, text.find("  "));
     if (number.find_first_of("eE") == std::string::npos)
         return {};
-    if (std::size_t sep = number.find(DecimalSeparator()); sep != std::string::npos)
-        number = number.substr(0, sep) + '.' + number.substr(sep + DecimalSeparator().size());
+    if (std::size_t sep = number.find(separator); sep != std::string::npos)
+        number = number.substr(0, sep) + '.' + number.substr(sep + separator.size());
     if (!(std::fabs(std::strtod(number.c_str(), nullptr)) >= 1e12))
         return "shows an exponent: \"" + text + "\"";
     return {};

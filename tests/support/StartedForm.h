@@ -2,14 +2,14 @@
 // The started window model, as the user first sees it (created, then shown for the first time),
 // with German number text and a user's hand on it.
 
-#include "support/GermanText.h"
 #include "support/UserHand.h"
 
-class StartedForm : public GermanText {
+#include <gtest/gtest.h>
+
+class StartedForm : public testing::Test {
 protected:
     void SetUp() override
     {
-        GermanText::SetUp();
         form.FormCreate();
         form.FormShow();
     }

@@ -2,7 +2,7 @@
 // The user's hand on the window model: what mouse and keys do to a slider, each a user's move.
 
 #include "model/Controls.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 struct UserHand {
     void MoveTo(Slider& s, int v) { s.Move(v); }
@@ -12,7 +12,8 @@ struct UserHand {
     void End(Slider& s) { MoveTo(s, s.Max()); }
 };
 
-// A window model driven by a user's hand.
-struct TestForm : TForm1 {
+// A window model driven by a user's hand, writing its numbers as a German user sees them.
+struct TestForm : WindowModel {
+    TestForm() { Format = NumberFormat{","}; }
     UserHand user;
 };

@@ -18,8 +18,8 @@ protected:
     // focus); false when it never became active. Use it as QVERIFY(Open()).
     [[nodiscard]] bool Open()
     {
-        SetDecimalSeparator(",");
         window = new MainWindow;
+        window->Form().Format = NumberFormat{","}; // in any locale the tests run in
         window->show();
         window->activateWindow(); // on X11 without a window manager nobody else does
         return QTest::qWaitForWindowActive(window);
@@ -28,7 +28,6 @@ protected:
     {
         delete window;
         window = nullptr;
-        SetDecimalSeparator(".");
     }
 
     template <class W> W* find(const char* name) const

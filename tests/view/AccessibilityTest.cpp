@@ -130,16 +130,16 @@ void AccessibilityTest::tableNames_data()
         const char* down;
         const char* up;
     } rows[] = {
-        {"SpuleButton", "Windungszahl", "AnzTrack", "AnzPanel", "SpeedButton12", "SpeedButton13"},
-        {"SpuleButton", "Abstand", "AbstTrack", "AbstPanel", "SpeedButton18", "SpeedButton19"},
-        {"SpuleButton", "Länge", "LngTrack", "LngPanel", "SpeedButton20", "SpeedButton21"},
-        {"SpuleButton", "Durchmesser", "DiamTrack", "DiamPanel", "SpeedButton22", "SpeedButton23"},
-        {"SpeedButton2", "Kapazität", "skCTrack", "skCPanel", "SpeedButton14", "SpeedButton15"},
-        {"SpeedButton2", "Induktivität", "skLTrack", "skLPanel", "SpeedButton16", "SpeedButton17"},
-        {"SpeedButton3", "Min. Kapazität", "cMinTrack", "cMinPanel", nullptr, nullptr},
-        {"SpeedButton3", "Max. Kapazität", "cMaxTrack", "cMaxPanel", nullptr, nullptr},
-        {"SpeedButton3", "C1", "cSerTrack", "cSerPanel", "SpeedButton6", "SpeedButton1"},
-        {"SpeedButton3", "C2", "cParTrack", "cParPanel", "SpeedButton7", "SpeedButton4"},
+        {"SpuleButton", "Windungszahl", "AnzTrack", "AnzPanel", "AnzDownButton", "AnzUpButton"},
+        {"SpuleButton", "Abstand", "AbstTrack", "AbstPanel", "AbstDownButton", "AbstUpButton"},
+        {"SpuleButton", "Länge", "LngTrack", "LngPanel", "LngDownButton", "LngUpButton"},
+        {"SpuleButton", "Durchmesser", "DiamTrack", "DiamPanel", "DiamDownButton", "DiamUpButton"},
+        {"ResonanceButton", "Kapazität", "skCTrack", "skCPanel", "skCDownButton", "skCUpButton"},
+        {"ResonanceButton", "Induktivität", "skLTrack", "skLPanel", "skLDownButton", "skLUpButton"},
+        {"VarCapButton", "Min. Kapazität", "cMinTrack", "cMinPanel", nullptr, nullptr},
+        {"VarCapButton", "Max. Kapazität", "cMaxTrack", "cMaxPanel", nullptr, nullptr},
+        {"VarCapButton", "C1", "cSerTrack", "cSerPanel", "cSerDownButton", "cSerUpButton"},
+        {"VarCapButton", "C2", "cParTrack", "cParPanel", "cParDownButton", "cParUpButton"},
     };
     auto add = [](const char* page, const char* objectName, const QString& name) {
         QTest::addRow("%s → %s", objectName, qPrintable(name))
@@ -162,31 +162,31 @@ void AccessibilityTest::tableNames_data()
         const char* name;
     } singles[] = {
         {"SpuleButton", "InduktPanel", "Induktivität"},
-        {"SpuleButton", "ErrPanel1", "Warnung"},
+        {"SpuleButton", "RatioWarningPanel", "Warnung"},
         {"SpuleButton", "ModusRadio", "Modus"},
         {"SpuleButton", "QuellenRadio", "Algorithmus nach"},
-        {"SpeedButton2", "skFPanel", "Frequenz"},
-        {"SpeedButton2", "sk60", "Kapazitätsbereich 60 pF"},
-        {"SpeedButton2", "sk600", "Kapazitätsbereich 600 pF"},
-        {"SpeedButton2", "sk10", "Induktivitätsbereich 10 µH"},
-        {"SpeedButton2", "sk100", "Induktivitätsbereich 100 µH"},
-        {"SpeedButton2", "sk1000", "Induktivitätsbereich 1 mH"},
-        {"SpeedButton3", "cMinResPanel", "Min. Kapazität gesamt"},
-        {"SpeedButton3", "cMaxResPanel", "Max. Kapazität gesamt"},
-        {"SpeedButton3", "cDiffPanel", "Differenz"},
-        {"SpeedButton3", "ser1", "C1-Bereich 200 pF"},
-        {"SpeedButton3", "ser2", "C1-Bereich 2 nF"},
-        {"SpeedButton3", "par1", "C2-Bereich 50 pF"},
-        {"SpeedButton3", "par2", "C2-Bereich 500 pF"},
-        {"", "SpeedButton2", "Schwingkreis"},
-        {"", "SpeedButton3", "Drehkondensator"},
+        {"ResonanceButton", "skFPanel", "Frequenz"},
+        {"ResonanceButton", "sk60", "Kapazitätsbereich 60 pF"},
+        {"ResonanceButton", "sk600", "Kapazitätsbereich 600 pF"},
+        {"ResonanceButton", "sk10", "Induktivitätsbereich 10 µH"},
+        {"ResonanceButton", "sk100", "Induktivitätsbereich 100 µH"},
+        {"ResonanceButton", "sk1000", "Induktivitätsbereich 1 mH"},
+        {"VarCapButton", "cMinResPanel", "Min. Kapazität gesamt"},
+        {"VarCapButton", "cMaxResPanel", "Max. Kapazität gesamt"},
+        {"VarCapButton", "cDiffPanel", "Differenz"},
+        {"VarCapButton", "ser1", "C1-Bereich 200 pF"},
+        {"VarCapButton", "ser2", "C1-Bereich 2 nF"},
+        {"VarCapButton", "par1", "C2-Bereich 50 pF"},
+        {"VarCapButton", "par2", "C2-Bereich 500 pF"},
+        {"", "ResonanceButton", "Schwingkreis"},
+        {"", "VarCapButton", "Drehkondensator"},
         {"", "SpuleButton", "Spule"},
         {"", "FormelButton", "Formeln"},
         {"", "InfoButton", "Info"},
-        {"SpuleButton", "Edit1", "Notiz 1"},
-        {"SpuleButton", "Edit2", "Notiz 2"},
-        {"SpuleButton", "Edit3", "Notiz 3"},
-        {"SpuleButton", "Edit4", "Notiz 4"},
+        {"SpuleButton", "NoteBox1", "Notiz 1"},
+        {"SpuleButton", "NoteBox2", "Notiz 2"},
+        {"SpuleButton", "NoteBox3", "Notiz 3"},
+        {"SpuleButton", "NoteBox4", "Notiz 4"},
     };
     for (const auto& single : singles)
         add(single.page, single.objectName, QString::fromUtf8(single.name));
@@ -211,7 +211,7 @@ void AccessibilityTest::tableNames()
 // Nothing the user operates or reads is left unnamed, the radio items included (by their text).
 void AccessibilityTest::everyControlIsNamed()
 {
-    for (const char* page : {"SpuleButton", "SpeedButton2", "SpeedButton3", "FormelButton", "InfoButton"})
+    for (const char* page : {"SpuleButton", "ResonanceButton", "VarCapButton", "FormelButton", "InfoButton"})
         click(page);
     int checked = 0;
     for (const auto& [objectName, iface] : Walk(window)) {
@@ -236,7 +236,7 @@ void AccessibilityTest::valuePanelReadsItsText()
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("0,69  uH"));
 
     EventLog::events.clear();
-    QTest::mouseClick(find<QWidget>("SpeedButton13"), Qt::LeftButton); // one turn more
+    QTest::mouseClick(find<QWidget>("AnzUpButton"), Qt::LeftButton);
     QCOMPARE(Announced(induct), QStringList({QStringLiteral("Induktivität"), QStringLiteral("0,79  uH")}));
     QObject* inductPanel = find<QWidget>("InduktPanel");
     QObject* diamPanel = find<QWidget>("DiamPanel");
@@ -286,15 +286,15 @@ void AccessibilityTest::tabOrder_data()
 {
     QTest::addColumn<QString>("navigationButton");
     QTest::addColumn<QStringList>("stops");
-    const QStringList notes{"Edit1", "Edit2", "Edit3", "Edit4"};
+    const QStringList notes{"NoteBox1", "NoteBox2", "NoteBox3", "NoteBox4"};
     QTest::newRow("coil: rows, mode, method, notes")
         << "SpuleButton"
         << QStringList{"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack", "ModusRadioItem0", "QuellenRadioItem0"} +
                notes;
     QTest::newRow("resonance: C and its ranges, L and its ranges, notes")
-        << "SpeedButton2" << QStringList{"skCTrack", "sk60", "sk600", "skLTrack", "sk10", "sk100", "sk1000"} + notes;
+        << "ResonanceButton" << QStringList{"skCTrack", "sk60", "sk600", "skLTrack", "sk10", "sk100", "sk1000"} + notes;
     QTest::newRow("capacitor: min, max, C1 and its ranges, C2 and its ranges, notes")
-        << "SpeedButton3"
+        << "VarCapButton"
         << QStringList{"cMinTrack", "cMaxTrack", "cSerTrack", "ser1", "ser2", "cParTrack", "par1", "par2"} + notes;
 }
 
@@ -351,8 +351,8 @@ void AccessibilityTest::altDigitsOpenPages()
         bool covered;
     } cases[] = {{Qt::Key_3, "SpuleButton", "spule", false},
                  {Qt::Key_5, "InfoButton", "info", true},
-                 {Qt::Key_1, "SpeedButton2", "schwingkreis", false},
-                 {Qt::Key_2, "SpeedButton3", "drehko", false},
+                 {Qt::Key_1, "ResonanceButton", "schwingkreis", false},
+                 {Qt::Key_2, "VarCapButton", "drehko", false},
                  {Qt::Key_4, "FormelButton", "formeln", false}};
     for (const auto& c : cases) {
         QTest::keyClick(window, c.key, Qt::AltModifier);
@@ -390,9 +390,9 @@ void AccessibilityTest::screenReaderToggleOpensThePage()
         button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
     auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("register"));
-    toggle("SpeedButton2");
+    toggle("ResonanceButton");
     QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
-    QVERIFY(window->Form().SpeedButton2.Down());
+    QVERIFY(window->Form().ResonanceButton.Down());
     toggle("sk10");
     QTRY_COMPARE(qobject_cast<QLabel*>(find<QWidget>("skLPanel"))->text(), QStringLiteral("2,00  uH"));
     QVERIFY(window->Form().resonance.sk10.Down() && !window->Form().resonance.sk1000.Down());
@@ -406,27 +406,27 @@ void AccessibilityTest::picturesReadAsGraphics_data()
     QTest::addColumn<QString>("description");
     QTest::newRow("Lorbeck's formula")
         << "FormelButton"
-        << "Image2"
+        << "LorbeckFormula"
         << "Formel nach Lorbeck"
         << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch minus 9";
     QTest::newRow("Dahmke's formula")
         << "FormelButton"
-        << "Image4"
+        << "DahmkeFormula"
         << "Formel nach Dahmke"
         << "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 plus 0,45 mal d "
            "durch l minus 0,003 mal d Quadrat durch l Quadrat";
     QTest::newRow("Thomson's formula") << "FormelButton"
-                                       << "Image6"
+                                       << "ThomsonFormula"
                                        << "Thomsonsche Schwingungsformel"
                                        << "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C";
     QTest::newRow("nomogram: the table it is drawn through")
         << "FormelButton"
-        << "Image3"
+        << "LorbeckNomogram"
         << "Nomogramm des Korrekturfaktors K"
         << "K über d durch l: 1,00 bei 0; 0,70 bei 1; 0,50 bei 2; 0,41 bei 3; 0,35 bei 4; 0,30 bei 5; dazwischen "
            "geradlinig";
-    QTest::newRow("variable capacitor's circuit") << "SpeedButton3"
-                                                  << "Image5"
+    QTest::newRow("variable capacitor's circuit") << "VarCapButton"
+                                                  << "VarCapCircuit"
                                                   << "Schaltbild"
                                                   << "Drehkondensator mit C1 in Reihe, C2 parallel zu beiden";
 }
@@ -459,7 +459,7 @@ void AccessibilityTest::coveredNotesAreNotShown()
     for (const auto& p : pages) {
         if (p.button)
             click(p.button);
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Label45"}) {
+        for (const char* name : {"NoteBox1", "NoteBox2", "NoteBox3", "NoteBox4", "NotesLabel"}) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QWidget>(name));
             QVERIFY2(iface->state().invisible == p.covered,
                      qPrintable(QStringLiteral("%1 on %2")

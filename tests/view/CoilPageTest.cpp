@@ -30,8 +30,8 @@ private slots:
         QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("eingang"));
         QVERIFY(find<QWidget>("Deckpanel")->isVisible());
         QVERIFY(!sliderHasFocus());
-        QVERIFY2(!find<QLineEdit>("Edit1")->isEnabled(), "covered note boxes take no focus");
-        for (const char* nav : {"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"})
+        QVERIFY2(!find<QLineEdit>("NoteBox1")->isEnabled(), "covered note boxes take no focus");
+        for (const char* nav : {"ResonanceButton", "VarCapButton", "SpuleButton", "FormelButton", "InfoButton"})
             QVERIFY(!find<QToolButton>(nav)->isChecked());
     }
 
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(text("LngPanel"), QStringLiteral("5  mm")); // derived 2 mm, but the slider moved to 5 and stored it
         QCOMPARE(find<QSlider>("LngTrack")->value(), 5);
 
-        click("SpeedButton13");
+        click("AnzUpButton");
         QVERIFY2(turns->hasFocus(), "step buttons leave the focus alone");
         QCOMPARE(text("AnzPanel"), QStringLiteral("3"));
         QCOMPARE(text("LngPanel"), QStringLiteral("3  mm")); // derived 3 mm, the slider stays at 5
@@ -83,12 +83,12 @@ private slots:
     void pageSwitchTakesTheFocusOffSlidersAndKeepsNotes()
     {
         click("SpuleButton");
-        QLineEdit* note = find<QLineEdit>("Edit2");
+        QLineEdit* note = find<QLineEdit>("NoteBox2");
         QVERIFY(note->isEnabled());
         QTest::mouseClick(note, Qt::LeftButton);
         QTest::keyClicks(note, QStringLiteral("33 Wdg."));
         find<QSlider>("AnzTrack")->setFocus();
-        click("SpeedButton3");
+        click("VarCapButton");
         QVERIFY(!sliderHasFocus());
         click("InfoButton");
         QVERIFY(find<QWidget>("Deckpanel")->isVisible());
@@ -101,10 +101,10 @@ private slots:
     void noteBoxKeepsItsFocusAcrossAPageSwitch()
     {
         click("SpuleButton");
-        QLineEdit* note = find<QLineEdit>("Edit3");
+        QLineEdit* note = find<QLineEdit>("NoteBox3");
         QTest::mouseClick(note, Qt::LeftButton);
         QVERIFY(note->hasFocus());
-        click("SpeedButton3");
+        click("VarCapButton");
         QVERIFY(note->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5 pF"));
         QCOMPARE(note->text(), QStringLiteral("5 pF"));

@@ -31,11 +31,11 @@ struct AsLaidOut {
     QColor text, ground;
 };
 const AsLaidOut asLaidOut[] = {
-    {"Label14", {0xB7, 0x00, 0x00}, {0xCC, 0xCC, 0xCC}}, // formulas heading, 4.3 : 1
-    {"Label46", {0xE1, 0xE1, 0xE1}, {0xCC, 0xCC, 0xCC}}, // start page "tirafon", the program's name as a logo
-    {"Label47", {0x80, 0x80, 0x80}, {0xCC, 0xCC, 0xCC}}, // start page "elektronik-rechner"
-    {"Label12", {0x82, 0x82, 0x82}, {0xCC, 0xCC, 0xCC}}, // info page title
-    {"Client", {0x66, 0x66, 0x66}, {0xDD, 0xDD, 0xDD}},  // the band scale's texts and ticks, 4.2 : 1
+    {"FormulasHeading", {0xB7, 0x00, 0x00}, {0xCC, 0xCC, 0xCC}}, // 4.3 : 1
+    {"StartTitle", {0xE1, 0xE1, 0xE1}, {0xCC, 0xCC, 0xCC}},      // the program's name as a logo
+    {"StartSubtitle", {0x80, 0x80, 0x80}, {0xCC, 0xCC, 0xCC}},
+    {"InfoVersion", {0x82, 0x82, 0x82}, {0xCC, 0xCC, 0xCC}},
+    {"Client", {0x66, 0x66, 0x66}, {0xDD, 0xDD, 0xDD}}, // the band scale's texts and ticks, 4.2 : 1
 };
 
 const AsLaidOut* laidOut(const QString& name)
@@ -245,8 +245,8 @@ void ContrastTest::everyTextOnEveryPage()
 
     // The start page as launched, then each page through its button; the coil page also with its
     // warning shown (diameter far above the length).
-    const char* const buttons[] = {nullptr,       "SpeedButton2", "SpeedButton3",
-                                   "SpuleButton", "FormelButton", "InfoButton"};
+    const char* const buttons[] = {nullptr,       "ResonanceButton", "VarCapButton",
+                                   "SpuleButton", "FormelButton",    "InfoButton"};
     measured_.clear();
     for (const char* button : buttons) {
         if (button)
@@ -254,18 +254,18 @@ void ContrastTest::everyTextOnEveryPage()
         if (button && qstrcmp(button, "SpuleButton") == 0) {
             key("DiamTrack", Qt::Key_End);
             key("LngTrack", Qt::Key_Home);
-            QVERIFY(find<QWidget>("ErrPanel1")->isVisible());
+            QVERIFY(find<QWidget>("RatioWarningPanel")->isVisible());
         }
         QWidget* page = pages->currentWidget();
         const QString where = page->objectName();
         if (!cover->isVisible()) {
-            for (const char* note : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+            for (const char* note : {"NoteBox1", "NoteBox2", "NoteBox3", "NoteBox4"}) {
                 auto* edit = find<QLineEdit>(note);
                 if (edit->text().isEmpty())
                     QTest::keyClicks(edit, QStringLiteral("3,3 uH"));
                 check(edit, where);
             }
-            check(find<QLabel>("Label45"), where);
+            check(find<QLabel>("NotesLabel"), where);
         }
         // latched on the info page, unlatched elsewhere
         check(find<QWidget>("InfoButton"), where);
@@ -283,11 +283,31 @@ void ContrastTest::everyTextOnEveryPage()
             return;
     }
     // Each kind of text on each page was found and measured.
-    for (const char* name :
-         {"Label46",         "Label11",           "skFPanel", "StaticText2", "sk60",        "sk600",   "Client",
-          "Label32",         "cDiffPanel",        "ser1",     "Label6",      "InduktPanel", "Label3",  "ErrPanel1",
-          "ModusRadioItem0", "QuellenRadioItem1", "Label13",  "Label14",     "Label36",     "Label39", "Label12",
-          "Label42",         "Label45",           "Edit4",    "InfoButton"})
+    for (const char* name : {"StartTitle",
+                             "ResonanceHeading",
+                             "skFPanel",
+                             "skCLabel",
+                             "sk60",
+                             "sk600",
+                             "Client",
+                             "CapacitorCaption",
+                             "cDiffPanel",
+                             "ser1",
+                             "cSerLabel",
+                             "InduktPanel",
+                             "AnzLabel",
+                             "RatioWarningPanel",
+                             "ModusRadioItem0",
+                             "QuellenRadioItem1",
+                             "QuellenLabel",
+                             "FormulasHeading",
+                             "ThomsonCaption",
+                             "ThomsonCapacitanceLegend",
+                             "InfoVersion",
+                             "GuideAddress",
+                             "NotesLabel",
+                             "NoteBox4",
+                             "InfoButton"})
         QVERIFY2(measured_.contains(QString::fromLatin1(name)), name);
 }
 

@@ -1,6 +1,7 @@
 // The guide inside the program: opened at the page's section, with its pictures from the
 // resources, in a modeless window that Escape closes, and not made before it is asked for.
 
+#include "view/MainWindow.h"
 #include "view/widgets/HelpWindow.h"
 #include "view/pages/Pages.h"
 
@@ -19,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QWindow>
 
 #include <memory>
 
@@ -43,7 +45,20 @@ private slots:
     void resizeKeepsTheReadingPlace();
     void readsAsRunningText();
 
+    void closesAndGoesWithTheWindow();
+    void leavesTheMainWindowWithoutNativeChildren();
+    void staysOnTheScreen_data();
+    void staysOnTheScreen();
+
 private:
+    static QList<QTextBrowser*> guides()
+    {
+        QList<QTextBrowser*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* browser = qobject_cast<QTextBrowser*>(w))
+                found << browser;
+        return found;
+    }
     QTextBrowser* open(GuideSection section)
     {
         ShowGuide(window_.get(), section);
@@ -61,9 +76,10 @@ private:
 void HelpWindowTest::init()
 {
     window_ = std::make_unique<QWidget>();
-    window_->setObjectName(QStringLiteral("Form1"));
+    window_->setObjectName(QStringLiteral("MainWindow"));
     window_->resize(400, 300);
     window_->show();
+    window_->activateWindow(); // under X without a window manager, nothing else would
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
@@ -71,12 +87,12 @@ void HelpWindowTest::opensAtPageSection_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("coil") << int(TForm1::spule) << "Induktivität von einlagigen Zylinderspulen";
-    QTest::newRow("resonance") << int(TForm1::schwingkreis) << "Resonanzfrequenz eines Schwingkreises";
-    QTest::newRow("variable capacitor") << int(TForm1::drehko) << "Einstellbereich von Drehkondensatoren";
-    QTest::newRow("formulas") << int(TForm1::formeln) << "Formeln";
-    QTest::newRow("start page: the top") << int(TForm1::eingang) << "tirafon – Kurzanleitung";
-    QTest::newRow("info page: the top") << int(TForm1::info) << "tirafon – Kurzanleitung";
+    QTest::newRow("coil") << int(WindowModel::spule) << "Induktivität von einlagigen Zylinderspulen";
+    QTest::newRow("resonance") << int(WindowModel::schwingkreis) << "Resonanzfrequenz eines Schwingkreises";
+    QTest::newRow("variable capacitor") << int(WindowModel::drehko) << "Einstellbereich von Drehkondensatoren";
+    QTest::newRow("formulas") << int(WindowModel::formeln) << "Formeln";
+    QTest::newRow("start page: the top") << int(WindowModel::eingang) << "tirafon – Kurzanleitung";
+    QTest::newRow("info page: the top") << int(WindowModel::info) << "tirafon – Kurzanleitung";
 }
 
 // The section's heading is the first line shown and holds the text cursor, in a German-titled
@@ -107,7 +123,7 @@ void HelpWindowTest::oneWindowMovesToTheNextSection()
     QTextBrowser* second = open(GuideSection::Coil);
     QCOMPARE(second, first.data());
     QCOMPARE(firstShownBlock(second), QStringLiteral("Induktivität von einlagigen Zylinderspulen"));
-    QCOMPARE(window_->findChildren<QTextBrowser*>().size(), 1);
+    QCOMPARE(guides().size(), 1);
 }
 
 // The guide is the one of this build, and each of its pictures loads from the resources at the
@@ -166,6 +182,7 @@ void HelpWindowTest::modelessAndClosedByEscape()
 void HelpWindowTest::nothingMadeBeforeAsked()
 {
     QVERIFY(!HelpWindow::Find(window_.get()));
+    QVERIFY(guides().isEmpty());
     QVERIFY(window_->findChildren<QTextDocument*>().isEmpty());
     QVERIFY(open(GuideSection::Top));
     QVERIFY(HelpWindow::Find(window_.get()));
@@ -229,6 +246,93 @@ void HelpWindowTest::readsAsRunningText()
     QVERIFY(!browser->textCursor().block().text().isEmpty());
     QCOMPARE(read.mid(text->cursorPosition(), browser->textCursor().block().text().size()),
              browser->textCursor().block().text());
+}
+
+// The guide closes when the main window does, so it never keeps the program running alone, and
+// goes when the main window goes.
+void HelpWindowTest::closesAndGoesWithTheWindow()
+{
+    QPointer<QTextBrowser> browser = open(GuideSection::Top);
+    QVERIFY(browser);
+    QVERIFY(!browser->testAttribute(Qt::WA_QuitOnClose));
+    window_->close();
+    QTRY_VERIFY(browser.isNull());
+    window_->show();
+    browser = open(GuideSection::Top);
+    QVERIFY(browser);
+    window_.reset();
+    QVERIFY(browser.isNull());
+}
+
+// F1 opens the guide and leaves the main window as it was: no child of it becomes a native window
+// (on X11, `xwininfo -tree` showed the banner and the page area as windows of their own).
+void HelpWindowTest::leavesTheMainWindowWithoutNativeChildren()
+{
+    window_.reset();
+    MainWindow main;
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const auto nativeChildren = [&main] {
+        QStringList native;
+        for (QWidget* child : main.findChildren<QWidget*>())
+            if (!child->isWindow() && child->internalWinId())
+                native << child->objectName();
+        return native;
+    };
+    QCOMPARE(nativeChildren(), QStringList());
+    QTest::keyClick(&main, Qt::Key_F1);
+    QTextBrowser* browser = HelpWindow::Find(&main);
+    QVERIFY(browser);
+    QVERIFY(QTest::qWaitForWindowExposed(browser));
+    QCOMPARE(nativeChildren(), QStringList());
+    QVERIFY(!browser->windowHandle()->transientParent()); // a message over the main window leaves it usable
+}
+
+void HelpWindowTest::staysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("corner"); // where the main window stands on the screen
+    for (const char* corner : {"top left", "top right", "bottom right", "centre"})
+        QTest::newRow(corner) << corner;
+}
+
+// Wherever the main window stands, the whole guide is on the screen's available area, beside the
+// main window where there is room, else over it; on a small screen (tested under Xvfb at 1024 x 768
+// and 640 x 480) too.
+void HelpWindowTest::staysOnTheScreen()
+{
+    QFETCH(QString, corner);
+    const QRect screen = window_->screen()->availableGeometry();
+    window_->resize(std::min(792, screen.width()), std::min(533, screen.height()));
+    QRect main = window_->frameGeometry();
+    if (corner == QLatin1String("top right"))
+        main.moveTopRight(screen.topRight());
+    else if (corner == QLatin1String("bottom right"))
+        main.moveBottomRight(screen.bottomRight());
+    else if (corner == QLatin1String("centre"))
+        main.moveCenter(screen.center());
+    else
+        main.moveTopLeft(screen.topLeft());
+    window_->move(main.topLeft());
+    QTRY_COMPARE(window_->frameGeometry().topLeft(), main.topLeft());
+    main = window_->frameGeometry();
+
+    QTextBrowser* browser = open(GuideSection::Coil);
+    QVERIFY(browser);
+    QTRY_VERIFY(browser->frameGeometry().isValid());
+    const QRect guide = browser->frameGeometry();
+    QVERIFY2(screen.contains(guide), qPrintable(QStringLiteral("guide %1,%2 %3x%4 on %5x%6")
+                                                    .arg(guide.x())
+                                                    .arg(guide.y())
+                                                    .arg(guide.width())
+                                                    .arg(guide.height())
+                                                    .arg(screen.width())
+                                                    .arg(screen.height())));
+    // Level with the main window as far as the screen allows, and beside it or over it.
+    QCOMPARE(guide.top(), std::clamp(main.top(), screen.top(), screen.bottom() + 1 - guide.height()));
+    const bool beside = guide.left() == main.right() + 1 || guide.right() + 1 == main.left();
+    const bool over = guide.left() == std::clamp(main.left(), screen.left(), screen.right() + 1 - guide.width());
+    QVERIFY2(beside || over, "neither beside nor over the main window");
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -117,8 +117,16 @@ Expect range(int page, const char* name, const char* parent, QRect rect, const c
 }
 Expect navigation(const char* name, int y, const char* picture, const char* caption = nullptr)
 {
-    return {-1,      name,   Kind::Latching, "ScrollBox1", {8, y, 61, 43}, none, none, caption ? arial13 : FontSpec{},
-            caption, picture};
+    return {-1,
+            name,
+            Kind::Latching,
+            "NavigationBox",
+            {8, y, 61, 43},
+            none,
+            none,
+            caption ? arial13 : FontSpec{},
+            caption,
+            picture};
 }
 Expect picture(int page, const char* name, const char* parent, QRect rect, const char* resource)
 {
@@ -134,7 +142,7 @@ Expect radio(int page, const char* name, const char* parent, QRect rect, const c
 }
 Expect edit(const char* name, int x)
 {
-    return {-1, name, Kind::Edit, "Panel6", {x, 8, 121, 21}, none, none, {}, "", nullptr};
+    return {-1, name, Kind::Edit, "NotesPanel", {x, 8, 121, 21}, none, none, {}, "", nullptr};
 }
 
 // Rows of the coil, resonance and variable-capacitor pages: a label (or caption) 4 px below the
@@ -155,30 +163,30 @@ void inputRow(std::vector<Expect>& rows, int page, const char* parent, int y, co
 std::vector<Expect> frameRows()
 {
     return {
-        widget(-1, "Panel1", Kind::Panel, "Form1", {0, 0, 792, 49}, QColor(0x99, 0x00, 0x00)),
-        widget(-1, "Panel9", Kind::Panel, "Panel1", {696, 0, 96, 45}, QColor(0x99, 0x00, 0x00)),
-        picture(-1, "Image1", "Panel9", {0, 4, 78, 40}, ":/tirafon/logo"),
-        widget(-1, "Panel8", Kind::Panel, "Panel1", {0, 45, 792, 4}, QColor(0xD1, 0x6B, 0x2E)),
-        widget(-1, "Panel2", Kind::Panel, "Form1", {0, 49, 792, 484}, QColor(0x66, 0x66, 0x66)),
-        widget(-1, "Panel14", Kind::Panel, "Panel2", {0, 0, 792, 12}, face),
-        {-1, "StatusBar1", Kind::Status, "Panel2", {0, 465, 792, 19}, face, none, {}, "", nullptr},
-        widget(-1, "Panel3", Kind::Panel, "Panel2", {0, 12, 81, 453}, QColor(0x66, 0x66, 0x66)),
-        widget(-1, "ScrollBox1", Kind::Widget, "Panel3", {0, 0, 81, 453}),
-        navigation("SpeedButton2", 8, ":/tirafon/nav-resonance"),
-        navigation("SpeedButton3", 60, ":/tirafon/nav-varcap"),
+        widget(-1, "BannerPanel", Kind::Panel, "MainWindow", {0, 0, 792, 49}, QColor(0x99, 0x00, 0x00)),
+        widget(-1, "LogoPanel", Kind::Panel, "BannerPanel", {696, 0, 96, 45}, QColor(0x99, 0x00, 0x00)),
+        picture(-1, "LogoImage", "LogoPanel", {0, 4, 78, 40}, ":/tirafon/logo"),
+        widget(-1, "BannerRule", Kind::Panel, "BannerPanel", {0, 45, 792, 4}, QColor(0xD1, 0x6B, 0x2E)),
+        widget(-1, "BodyPanel", Kind::Panel, "MainWindow", {0, 49, 792, 484}, QColor(0x66, 0x66, 0x66)),
+        widget(-1, "BodySpacer", Kind::Panel, "BodyPanel", {0, 0, 792, 12}, face),
+        {-1, "StatusBar", Kind::Status, "BodyPanel", {0, 465, 792, 19}, face, none, {}, "", nullptr},
+        widget(-1, "NavigationPanel", Kind::Panel, "BodyPanel", {0, 12, 81, 453}, QColor(0x66, 0x66, 0x66)),
+        widget(-1, "NavigationBox", Kind::Widget, "NavigationPanel", {0, 0, 81, 453}),
+        navigation("ResonanceButton", 8, ":/tirafon/nav-resonance"),
+        navigation("VarCapButton", 60, ":/tirafon/nav-varcap"),
         navigation("SpuleButton", 112, ":/tirafon/nav-coil"),
         navigation("FormelButton", 164, ":/tirafon/nav-formula"),
         navigation("InfoButton", 216, nullptr, "Info"),
-        widget(-1, "Panel4", Kind::Panel, "Panel2", {81, 12, 711, 453}, QColor(0xCC, 0xCC, 0xCC)),
-        widget(-1, "register", Kind::Widget, "Panel4", {0, 0, 711, 412}),
-        widget(-1, "Panel6", Kind::Panel, "Panel4", {0, 412, 711, 41}, grey221),
-        widget(-1, "Panel18", Kind::Panel, "Panel6", {0, 0, 711, 2}, QColor(0x8D, 0x8D, 0x8D)),
-        label(-1, "Label45", "Panel6", {28, 12}, "Notizen", sans11Bold),
-        edit("Edit1", 104),
-        edit("Edit2", 240),
-        edit("Edit3", 376),
-        edit("Edit4", 512),
-        widget(-1, "Deckpanel", Kind::Panel, "Panel6", {0, 2, 711, 39}, QColor(0xCC, 0xCC, 0xCC)),
+        widget(-1, "ContentPanel", Kind::Panel, "BodyPanel", {81, 12, 711, 453}, QColor(0xCC, 0xCC, 0xCC)),
+        widget(-1, "register", Kind::Widget, "ContentPanel", {0, 0, 711, 412}),
+        widget(-1, "NotesPanel", Kind::Panel, "ContentPanel", {0, 412, 711, 41}, grey221),
+        widget(-1, "NotesRule", Kind::Panel, "NotesPanel", {0, 0, 711, 2}, QColor(0x8D, 0x8D, 0x8D)),
+        label(-1, "NotesLabel", "NotesPanel", {28, 12}, "Notizen", sans11Bold),
+        edit("NoteBox1", 104),
+        edit("NoteBox2", 240),
+        edit("NoteBox3", 376),
+        edit("NoteBox4", 512),
+        widget(-1, "Deckpanel", Kind::Panel, "NotesPanel", {0, 2, 711, 39}, QColor(0xCC, 0xCC, 0xCC)),
     };
 }
 
@@ -191,28 +199,28 @@ void coilRows(std::vector<Expect>& rows)
 {
     const int p = 0;
     addPage(rows, p, "spule");
-    rows.push_back(
-        label(p, "Label10", "spule", {144, 16}, "Induktivität von einlagigen Zylinderspulen", arial16Bold, heading));
-    rows.push_back(label(p, "Label5", "spule", {208, 57}, "Induktivität"));
+    rows.push_back(label(p, "CoilHeading", "spule", {144, 16}, "Induktivität von einlagigen Zylinderspulen",
+                         arial16Bold, heading));
+    rows.push_back(label(p, "InduktLabel", "spule", {208, 57}, "Induktivität"));
     rows.push_back(value(p, "InduktPanel", "spule", {276, 53, 73, 21}, yellow, nullptr, Qt::black));
-    rows.push_back(panel(p, "Panel7", "spule", {28, 96, 617, 165}, grey221, Kind::Lowered));
+    rows.push_back(panel(p, "CoilInputPanel", "spule", {28, 96, 617, 165}, grey221, Kind::Lowered));
     struct {
         int y;
         const char *label, *text, *panel, *down, *slider, *up;
     } const inputs[] = {
-        {16, "Label3", "Windungszahl", "AnzPanel", "SpeedButton12", "AnzTrack", "SpeedButton13"},
-        {52, "Label4", "Abstand [mm]", "AbstPanel", "SpeedButton18", "AbstTrack", "SpeedButton19"},
-        {88, "Label2", "Länge [mm]", "LngPanel", "SpeedButton20", "LngTrack", "SpeedButton21"},
-        {124, "Label1", "Durchmesser [mm]", "DiamPanel", "SpeedButton22", "DiamTrack", "SpeedButton23"},
+        {16, "AnzLabel", "Windungszahl", "AnzPanel", "AnzDownButton", "AnzTrack", "AnzUpButton"},
+        {52, "AbstLabel", "Abstand [mm]", "AbstPanel", "AbstDownButton", "AbstTrack", "AbstUpButton"},
+        {88, "LngLabel", "Länge [mm]", "LngPanel", "LngDownButton", "LngTrack", "LngUpButton"},
+        {124, "DiamLabel", "Durchmesser [mm]", "DiamPanel", "DiamDownButton", "DiamTrack", "DiamUpButton"},
     };
     for (const auto& in : inputs)
-        inputRow(rows, p, "Panel7", in.y, label(p, in.label, "Panel7", {24, in.y + 4}, in.text), in.panel,
-                 {140, 0, 71, 21}, in.down, 228, in.slider, {250, in.y == 124 ? 1 : 0}, 300, in.up, 552);
-    rows.push_back(label(p, "Label13", "spule", {244, 288}, "Algorithmus nach:", arial13));
+        inputRow(rows, p, "CoilInputPanel", in.y, label(p, in.label, "CoilInputPanel", {24, in.y + 4}, in.text),
+                 in.panel, {140, 0, 71, 21}, in.down, 228, in.slider, {250, in.y == 124 ? 1 : 0}, 300, in.up, 552);
+    rows.push_back(label(p, "QuellenLabel", "spule", {244, 288}, "Algorithmus nach:", arial13));
     rows.push_back(radio(p, "ModusRadio", "spule", {29, 276, 168, 61}, "fester Windungsabstand|feste Spulenlänge"));
     rows.push_back(radio(p, "QuellenRadio", "spule", {360, 276, 281, 61},
                          "Ewald Lorbeck: Das Spulenbuch|Bernd Dahmke: Große Elektronik-Formelsammlung"));
-    rows.push_back(value(p, "ErrPanel1", "spule", {160, 360, 297, 29}, QColor(0xFF, 0x80, 0x40),
+    rows.push_back(value(p, "RatioWarningPanel", "spule", {160, 360, 297, 29}, QColor(0xFF, 0x80, 0x40),
                          "Ungenau: Verhältnis Durchmesser / Länge ist zu groß"));
 }
 
@@ -220,22 +228,22 @@ void resonanceRows(std::vector<Expect>& rows)
 {
     const int p = 1;
     addPage(rows, p, "schwingkreis");
-    rows.push_back(
-        label(p, "Label11", "schwingkreis", {168, 12}, "Resonanzfrequenz eines Schwingkreises", arial16Bold, heading));
-    rows.push_back(panel(p, "Panel12", "schwingkreis", {16, 48, 649, 90}, grey238, Kind::Lowered));
-    rows.push_back(widget(p, "Client", Kind::Widget, "Panel12", {1, 1, 647, 88}));
-    rows.push_back(label(p, "Label9", "schwingkreis", {212, 168}, "Frequenz"));
+    rows.push_back(label(p, "ResonanceHeading", "schwingkreis", {168, 12}, "Resonanzfrequenz eines Schwingkreises",
+                         arial16Bold, heading));
+    rows.push_back(panel(p, "ScalePanel", "schwingkreis", {16, 48, 649, 90}, grey238, Kind::Lowered));
+    rows.push_back(widget(p, "Client", Kind::Widget, "ScalePanel", {1, 1, 647, 88}));
+    rows.push_back(label(p, "skFLabel", "schwingkreis", {212, 168}, "Frequenz"));
     rows.push_back(value(p, "skFPanel", "schwingkreis", {284, 164, 70, 21}, yellow));
-    rows.push_back(panel(p, "Panel15", "schwingkreis", {12, 212, 657, 97}, grey221, Kind::Lowered));
-    inputRow(rows, p, "Panel15", 16, label(p, "StaticText2", "Panel15", {12, 20}, "Kapazität"), "skCPanel",
-             {76, 0, 61, 21}, "SpeedButton14", 148, "skCTrack", {168, 1}, 285, "SpeedButton15", 456);
-    inputRow(rows, p, "Panel15", 52, label(p, "StaticText3", "Panel15", {12, 56}, "Induktivität"), "skLPanel",
-             {76, 0, 61, 21}, "SpeedButton16", 148, "skLTrack", {168, 1}, 285, "SpeedButton17", 456);
-    rows.push_back(range(p, "sk60", "Panel15", {544, 15, 49, 22}, "60 pF"));
-    rows.push_back(range(p, "sk600", "Panel15", {600, 15, 49, 22}, "600 pF"));
-    rows.push_back(range(p, "sk10", "Panel15", {488, 51, 49, 22}, "10 uH"));
-    rows.push_back(range(p, "sk100", "Panel15", {544, 51, 49, 22}, "100 uH"));
-    rows.push_back(range(p, "sk1000", "Panel15", {600, 51, 49, 22}, "1 mH"));
+    rows.push_back(panel(p, "ResonanceInputPanel", "schwingkreis", {12, 212, 657, 97}, grey221, Kind::Lowered));
+    inputRow(rows, p, "ResonanceInputPanel", 16, label(p, "skCLabel", "ResonanceInputPanel", {12, 20}, "Kapazität"),
+             "skCPanel", {76, 0, 61, 21}, "skCDownButton", 148, "skCTrack", {168, 1}, 285, "skCUpButton", 456);
+    inputRow(rows, p, "ResonanceInputPanel", 52, label(p, "skLLabel", "ResonanceInputPanel", {12, 56}, "Induktivität"),
+             "skLPanel", {76, 0, 61, 21}, "skLDownButton", 148, "skLTrack", {168, 1}, 285, "skLUpButton", 456);
+    rows.push_back(range(p, "sk60", "ResonanceInputPanel", {544, 15, 49, 22}, "60 pF"));
+    rows.push_back(range(p, "sk600", "ResonanceInputPanel", {600, 15, 49, 22}, "600 pF"));
+    rows.push_back(range(p, "sk10", "ResonanceInputPanel", {488, 51, 49, 22}, "10 uH"));
+    rows.push_back(range(p, "sk100", "ResonanceInputPanel", {544, 51, 49, 22}, "100 uH"));
+    rows.push_back(range(p, "sk1000", "ResonanceInputPanel", {600, 51, 49, 22}, "1 mH"));
 }
 
 void varCapRows(std::vector<Expect>& rows)
@@ -243,40 +251,41 @@ void varCapRows(std::vector<Expect>& rows)
     const int p = 2;
     addPage(rows, p, "drehko");
     rows.push_back(
-        label(p, "Label31", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold, heading));
-    rows.push_back(picture(p, "Image5", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap"));
-    rows.push_back(panel(p, "Panel11", "drehko", {164, 48, 501, 137}, grey221, Kind::Lowered));
-    rows.push_back(
-        label(p, "Label32", "Panel11", {16, 12}, "Daten des Drehkondensators (ohne Zusatzbeschaltung)", sans11Bold));
-    inputRow(rows, p, "Panel11", 52, label(p, "Label33", "Panel11", {16, 56}, "Min. Kapazität"), "cMinPanel",
-             {108, 0, 65, 21}, nullptr, 0, "cMinTrack", {204, 0}, 270, nullptr, 0);
-    inputRow(rows, p, "Panel11", 84, label(p, "Label34", "Panel11", {16, 88}, "Max. Kapazität"), "cMaxPanel",
-             {108, 0, 65, 21}, nullptr, 0, "cMaxTrack", {204, 0}, 270, nullptr, 0);
-    rows.push_back(label(p, "Label8", "drehko", {180, 204}, "Min. Kapazität"));
+        label(p, "VarCapHeading", "drehko", {172, 16}, "Einstellbereich von Drehkondensatoren", arial16Bold, heading));
+    rows.push_back(picture(p, "VarCapCircuit", "drehko", {16, 48, 131, 136}, ":/tirafon/circuit-varcap"));
+    rows.push_back(panel(p, "CapacitorPanel", "drehko", {164, 48, 501, 137}, grey221, Kind::Lowered));
+    rows.push_back(label(p, "CapacitorCaption", "CapacitorPanel", {16, 12},
+                         "Daten des Drehkondensators (ohne Zusatzbeschaltung)", sans11Bold));
+    inputRow(rows, p, "CapacitorPanel", 52, label(p, "cMinLabel", "CapacitorPanel", {16, 56}, "Min. Kapazität"),
+             "cMinPanel", {108, 0, 65, 21}, nullptr, 0, "cMinTrack", {204, 0}, 270, nullptr, 0);
+    inputRow(rows, p, "CapacitorPanel", 84, label(p, "cMaxLabel", "CapacitorPanel", {16, 88}, "Max. Kapazität"),
+             "cMaxPanel", {108, 0, 65, 21}, nullptr, 0, "cMaxTrack", {204, 0}, 270, nullptr, 0);
+    rows.push_back(label(p, "cMinResLabel", "drehko", {180, 204}, "Min. Kapazität"));
     rows.push_back(value(p, "cMinResPanel", "drehko", {272, 200, 65, 21}, yellow));
-    rows.push_back(label(p, "Label40", "drehko", {180, 236}, "Max. Kapazität"));
+    rows.push_back(label(p, "cMaxResLabel", "drehko", {180, 236}, "Max. Kapazität"));
     rows.push_back(value(p, "cMaxResPanel", "drehko", {272, 232, 65, 21}, yellow));
-    rows.push_back(label(p, "Label7", "drehko", {368, 220}, "Differenz"));
+    rows.push_back(label(p, "cDiffLabel", "drehko", {368, 220}, "Differenz"));
     rows.push_back(value(p, "cDiffPanel", "drehko", {424, 216, 65, 21}, QColor(0xE8, 0xE8, 0xE8)));
-    rows.push_back(panel(p, "Panel13", "drehko", {16, 284, 649, 109}, grey221, Kind::Lowered));
-    rows.push_back(label(p, "Label43", "Panel13", {20, 12}, "Serien- und Parallelkapazität", sans11Bold));
-    inputRow(rows, p, "Panel13", 40, label(p, "Label6", "Panel13", {20, 44}, "C1", sans11Bold), "cSerPanel",
-             {44, 0, 61, 21}, "SpeedButton6", 124, "cSerTrack", {148, 0}, 273, "SpeedButton1", 424);
-    inputRow(rows, p, "Panel13", 72, label(p, "StaticText1", "Panel13", {20, 76}, "C2", sans11Bold), "cParPanel",
-             {44, 0, 61, 21}, "SpeedButton7", 124, "cParTrack", {148, 0}, 273, "SpeedButton4", 424);
-    rows.push_back(range(p, "ser1", "Panel13", {464, 40, 45, 22}, "200 pF"));
-    rows.push_back(range(p, "ser2", "Panel13", {516, 40, 45, 22}, "2 nF"));
-    rows.push_back(range(p, "par1", "Panel13", {464, 72, 45, 22}, "50 pF"));
-    rows.push_back(range(p, "par2", "Panel13", {516, 72, 45, 22}, "500 pF"));
+    rows.push_back(panel(p, "SerParPanel", "drehko", {16, 284, 649, 109}, grey221, Kind::Lowered));
+    rows.push_back(label(p, "SerParCaption", "SerParPanel", {20, 12}, "Serien- und Parallelkapazität", sans11Bold));
+    inputRow(rows, p, "SerParPanel", 40, label(p, "cSerLabel", "SerParPanel", {20, 44}, "C1", sans11Bold), "cSerPanel",
+             {44, 0, 61, 21}, "cSerDownButton", 124, "cSerTrack", {148, 0}, 273, "cSerUpButton", 424);
+    inputRow(rows, p, "SerParPanel", 72, label(p, "cParLabel", "SerParPanel", {20, 76}, "C2", sans11Bold), "cParPanel",
+             {44, 0, 61, 21}, "cParDownButton", 124, "cParTrack", {148, 0}, 273, "cParUpButton", 424);
+    rows.push_back(range(p, "ser1", "SerParPanel", {464, 40, 45, 22}, "200 pF"));
+    rows.push_back(range(p, "ser2", "SerParPanel", {516, 40, 45, 22}, "2 nF"));
+    rows.push_back(range(p, "par1", "SerParPanel", {464, 72, 45, 22}, "50 pF"));
+    rows.push_back(range(p, "par2", "SerParPanel", {516, 72, 45, 22}, "500 pF"));
 }
 
 void startRows(std::vector<Expect>& rows)
 {
     const int p = 3;
     addPage(rows, p, "eingang");
-    rows.push_back(picture(p, "Image7", "eingang", {28, 24, 324, 364}, ":/tirafon/collage"));
-    rows.push_back(label(p, "Label46", "eingang", {368, 20}, "tirafon", verdana48Bold, QColor(0xE1, 0xE1, 0xE1)));
-    rows.push_back(label(p, "Label47", "eingang", {372, 84}, "elektronik-rechner", sans24, QColor(0x80, 0x80, 0x80)));
+    rows.push_back(picture(p, "StartCollage", "eingang", {28, 24, 324, 364}, ":/tirafon/collage"));
+    rows.push_back(label(p, "StartTitle", "eingang", {368, 20}, "tirafon", verdana48Bold, QColor(0xE1, 0xE1, 0xE1)));
+    rows.push_back(
+        label(p, "StartSubtitle", "eingang", {372, 84}, "elektronik-rechner", sans24, QColor(0x80, 0x80, 0x80)));
 }
 
 void formulaRows(std::vector<Expect>& rows)
@@ -285,53 +294,57 @@ void formulaRows(std::vector<Expect>& rows)
     const char* s = "FormelScroll";
     addPage(rows, p, "formeln");
     rows.push_back(widget(p, s, Kind::Widget, "formeln", {0, 0, 711, 412}));
-    rows.push_back(label(p, "Label14", s, {16, 12}, "Im Programm verwendete Formeln", arial16Bold, QColor(0xB7, 0, 0)));
     rows.push_back(
-        label(p, "StaticText4", s, {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen", sans13Bold));
-    rows.push_back(panel(p, "Panel5", s, {16, 76, 621, 334}, grey221, Kind::Lowered));
-    rows.push_back(panel(p, "Panel17", s, {16, 428, 621, 159}, grey221, Kind::Lowered));
-    rows.push_back(
-        label(p, "Label35", s, {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises", sans13Bold));
-    rows.push_back(panel(p, "Panel19", s, {16, 640, 621, 85}, grey221, Kind::Lowered));
-    rows.push_back(panel(p, "Panel16", s, {448, 1649, 185, 41}, none));
+        label(p, "FormulasHeading", s, {16, 12}, "Im Programm verwendete Formeln", arial16Bold, QColor(0xB7, 0, 0)));
+    rows.push_back(label(p, "CoilFormulasHeading", s, {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen",
+                         sans13Bold));
+    rows.push_back(panel(p, "LorbeckPanel", s, {16, 76, 621, 334}, grey221, Kind::Lowered));
+    rows.push_back(panel(p, "DahmkePanel", s, {16, 428, 621, 159}, grey221, Kind::Lowered));
+    rows.push_back(label(p, "ResonanceFormulasHeading", s, {24, 614},
+                         "Berechnung der Resonanzfrequenz eines Schwingkreises", sans13Bold));
+    rows.push_back(panel(p, "ThomsonPanel", s, {16, 640, 621, 85}, grey221, Kind::Lowered));
+    rows.push_back(panel(p, "FormulasSpacer", s, {448, 1649, 185, 41}, none));
 
-    rows.push_back(label(p, "Label15", "Panel5", {24, 24}, "nach Lorbeck:", sans11Bold));
-    rows.push_back(picture(p, "Image2", "Panel5", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"));
-    rows.push_back(widget(p, "Image3", Kind::Widget, "Panel5", {21, 71, 320, 250}));
+    rows.push_back(label(p, "LorbeckCaption", "LorbeckPanel", {24, 24}, "nach Lorbeck:", sans11Bold));
+    rows.push_back(picture(p, "LorbeckFormula", "LorbeckPanel", {166, 16, 175, 40}, ":/tirafon/formula-lorbeck"));
+    rows.push_back(widget(p, "LorbeckNomogram", Kind::Widget, "LorbeckPanel", {21, 71, 320, 250}));
     struct Line {
         const char* parent;
         const char* name;
         QPoint at;
         const char* text;
     } const lines[] = {
-        {"Panel5", "Label16", {384, 28}, "L = Induktivität in H"},
-        {"Panel5", "Label17", {384, 48}, "d = Durchmesser in cm"},
-        {"Panel5", "Label18", {384, 68}, "l = Wicklungslänge in cm"},
-        {"Panel5", "Label19", {384, 88}, "K = Korrekturfaktor"},
-        {"Panel5", "Label28", {384, 108}, "N = Windungszahl"},
-        {"Panel5", "Label20", {372, 240}, "Der Korrekturfaktor K, der sich aus dem "},
-        {"Panel5", "Label21", {372, 256}, "Quotienten d / l ergibt, wird dem Nomogramm"},
-        {"Panel5", "Label22", {372, 272}, "entnommen."},
-        {"Panel17", "Label24", {340, 16}, "L = Induktivität in nH"},
-        {"Panel17", "Label25", {340, 36}, "d = Durchmesser in cm"},
-        {"Panel17", "Label26", {340, 56}, "l = Wicklungslänge in cm"},
-        {"Panel17", "Label27", {340, 76}, "N = Windungszahl"},
-        {"Panel17",
-         "Label29",
+        {"LorbeckPanel", "LorbeckInductanceLegend", {384, 28}, "L = Induktivität in H"},
+        {"LorbeckPanel", "LorbeckDiameterLegend", {384, 48}, "d = Durchmesser in cm"},
+        {"LorbeckPanel", "LorbeckLengthLegend", {384, 68}, "l = Wicklungslänge in cm"},
+        {"LorbeckPanel", "LorbeckFactorLegend", {384, 88}, "K = Korrekturfaktor"},
+        {"LorbeckPanel", "LorbeckTurnsLegend", {384, 108}, "N = Windungszahl"},
+        {"LorbeckPanel", "LorbeckNoteLine1", {372, 240}, "Der Korrekturfaktor K, der sich aus dem "},
+        {"LorbeckPanel", "LorbeckNoteLine2", {372, 256}, "Quotienten d / l ergibt, wird dem Nomogramm"},
+        {"LorbeckPanel", "LorbeckNoteLine3", {372, 272}, "entnommen."},
+        {"DahmkePanel", "DahmkeInductanceLegend", {340, 16}, "L = Induktivität in nH"},
+        {"DahmkePanel", "DahmkeDiameterLegend", {340, 36}, "d = Durchmesser in cm"},
+        {"DahmkePanel", "DahmkeLengthLegend", {340, 56}, "l = Wicklungslänge in cm"},
+        {"DahmkePanel", "DahmkeTurnsLegend", {340, 76}, "N = Windungszahl"},
+        {"DahmkePanel",
+         "DahmkeNoteLine1",
          {28, 116},
          "Die Formel gilt mit guter Genauigkeit für das Verhältnis d / l zwischen 0 und 30. Der Korrekturfaktor K "
          "wird"},
-        {"Panel17", "Label30", {28, 132}, "hier näherungsweise mit einem mathematischen Term berücksichtigt."},
-        {"Panel19", "Label37", {408, 16}, "f = Frequenz in Hz"},
-        {"Panel19", "Label38", {408, 36}, "L = Induktivität in H"},
-        {"Panel19", "Label39", {408, 56}, "C = Kapazität in F"},
+        {"DahmkePanel",
+         "DahmkeNoteLine2",
+         {28, 132},
+         "hier näherungsweise mit einem mathematischen Term berücksichtigt."},
+        {"ThomsonPanel", "ThomsonFrequencyLegend", {408, 16}, "f = Frequenz in Hz"},
+        {"ThomsonPanel", "ThomsonInductanceLegend", {408, 36}, "L = Induktivität in H"},
+        {"ThomsonPanel", "ThomsonCapacitanceLegend", {408, 56}, "C = Kapazität in F"},
     };
     for (const Line& line : lines)
         rows.push_back(label(p, line.name, line.parent, line.at, line.text));
-    rows.push_back(label(p, "Label23", "Panel17", {28, 12}, "nach Dahmke:", sans11Bold));
-    rows.push_back(picture(p, "Image4", "Panel17", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"));
-    rows.push_back(label(p, "Label36", "Panel19", {20, 16}, "Thomsonsche Schwingungsformel", sans11Bold));
-    rows.push_back(picture(p, "Image6", "Panel19", {260, 16, 120, 50}, ":/tirafon/formula-thomson"));
+    rows.push_back(label(p, "DahmkeCaption", "DahmkePanel", {28, 12}, "nach Dahmke:", sans11Bold));
+    rows.push_back(picture(p, "DahmkeFormula", "DahmkePanel", {24, 36, 197, 55}, ":/tirafon/formula-dahmke"));
+    rows.push_back(label(p, "ThomsonCaption", "ThomsonPanel", {20, 16}, "Thomsonsche Schwingungsformel", sans11Bold));
+    rows.push_back(picture(p, "ThomsonFormula", "ThomsonPanel", {260, 16, 120, 50}, ":/tirafon/formula-thomson"));
 }
 
 // The address of the guide the build installs: on Windows beside the program, wherever that is.
@@ -352,13 +365,13 @@ void infoRows(std::vector<Expect>& rows)
 {
     const int p = 5;
     addPage(rows, p, "info");
-    rows.push_back(label(p, "Label12", "info", {36, 24}, "tirafon 0.1", arial24Bold, QColor(0x82, 0x82, 0x82)));
+    rows.push_back(label(p, "InfoVersion", "info", {36, 24}, "tirafon 0.1", arial24Bold, QColor(0x82, 0x82, 0x82)));
     rows.push_back(
-        label(p, "Label48", "info", {172, 36},
+        label(p, "InfoLicence", "info", {172, 36},
               "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE ")"));
-    rows.push_back(label(p, "Label41", "info", {36, 308},
+    rows.push_back(label(p, "GuidePrompt", "info", {36, 308},
                          "Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:", arial13));
-    rows.push_back(label(p, "Label42", "info", {36, 332}, guideAddress(), arial13Bold));
+    rows.push_back(label(p, "GuideAddress", "info", {36, 332}, guideAddress(), arial13Bold));
 }
 
 const std::vector<Expect>& layout()
@@ -460,7 +473,8 @@ int differingPixels(const QImage& a, const QImage& b)
 }
 
 // Pages in the order their navigation buttons show them; the start page is shown at launch.
-const char* const navigationButtons[] = {"SpeedButton2", "SpeedButton3", "SpuleButton", "FormelButton", "InfoButton"};
+const char* const navigationButtons[] = {"ResonanceButton", "VarCapButton", "SpuleButton", "FormelButton",
+                                         "InfoButton"};
 
 // Every text a page shows fits inside the control that shows it, and the control inside its parent.
 void checkTextsFit(QWidget* page)
@@ -513,6 +527,7 @@ class LayoutTest : public QObject {
 
 private slots:
     void initTestCase();
+    void windowReachableOnTheScreen();
     void controls_data();
     void controls();
     void pictures_data();
@@ -592,7 +607,7 @@ void LayoutTest::controls()
     case Kind::Value: {
         auto* l = static_cast<QLabel*>(w);
         QCOMPARE(l->alignment(), Qt::AlignCenter);
-        if (qstrcmp(e.name, "ErrPanel1") != 0) // the warning has a plain border
+        if (qstrcmp(e.name, "RatioWarningPanel") != 0) // the warning has a plain border
             QCOMPARE(l->frameShadow(), QFrame::Sunken);
         break;
     }
@@ -764,15 +779,15 @@ void LayoutTest::largerWindow()
         return window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
     };
     // The banner, body and content area grow with the window ...
-    QCOMPARE(geometry("Panel1"), QRect(0, 0, 1000, 49));
-    QCOMPARE(geometry("Panel9"), QRect(904, 0, 96, 45));
-    QCOMPARE(geometry("Panel2"), QRect(0, 49, 1000, 651));
-    QCOMPARE(geometry("Panel4"), QRect(81, 12, 919, 620));
+    QCOMPARE(geometry("BannerPanel"), QRect(0, 0, 1000, 49));
+    QCOMPARE(geometry("LogoPanel"), QRect(904, 0, 96, 45));
+    QCOMPARE(geometry("BodyPanel"), QRect(0, 49, 1000, 651));
+    QCOMPARE(geometry("ContentPanel"), QRect(81, 12, 919, 620));
     QCOMPARE(geometry("register"), QRect(0, 0, 919, 579));
-    QCOMPARE(geometry("StatusBar1"), QRect(0, 632, 1000, 19));
+    QCOMPARE(geometry("StatusBar"), QRect(0, 632, 1000, 19));
     // ... the navigation bar keeps its width and the notes strip its height.
-    QCOMPARE(geometry("Panel3"), QRect(0, 12, 81, 620));
-    QCOMPARE(geometry("Panel6"), QRect(0, 579, 919, 41));
+    QCOMPARE(geometry("NavigationPanel"), QRect(0, 12, 81, 620));
+    QCOMPARE(geometry("NotesPanel"), QRect(0, 579, 919, 41));
     QCOMPARE(geometry("Deckpanel"), QRect(0, 2, 919, 39));
 }
 
@@ -786,7 +801,7 @@ void LayoutTest::formulasScrollToSpacer()
     QCOMPARE(bar->maximum(), 1690 - scroll->viewport()->height());
     bar->setValue(bar->maximum());
     // At the bottom the spacer's lower edge meets the viewport's.
-    auto* spacer = window_->findChild<QWidget*>(QStringLiteral("Panel16"));
+    auto* spacer = window_->findChild<QWidget*>(QStringLiteral("FormulasSpacer"));
     QPoint bottom = spacer->mapTo(scroll->viewport(), QPoint(0, spacer->height()));
     QCOMPARE(bottom.y(), scroll->viewport()->height());
     bar->setValue(0);
@@ -797,7 +812,7 @@ void LayoutTest::formulasScrollToSpacer()
 void LayoutTest::nomogramCurveIsCorrectionFactor()
 {
     window_->Form().Register.SetPageIndex(4);
-    auto* nomogram = window_->findChild<Nomogram*>(QStringLiteral("Image3"));
+    auto* nomogram = window_->findChild<Nomogram*>(QStringLiteral("LorbeckNomogram"));
     QVERIFY(nomogram);
     QCOMPARE(nomogram->ToPixel(0, Nomogram::MaxK), nomogram->PlotArea().topLeft());
     QCOMPARE(nomogram->ToPixel(Nomogram::MaxRatio, Nomogram::MinK), nomogram->PlotArea().bottomRight());
@@ -820,4 +835,30 @@ void LayoutTest::nomogramCurveIsCorrectionFactor()
 }
 
 QTEST_MAIN(LayoutTest)
+// Wherever the screen's free area begins (below a desktop's top panel, tested under Xvfb with
+// one) and however small it is (640 x 480), the window's top-left (title bar, banner, navigation)
+// lies on it; where the whole window fits, all of it does.
+void LayoutTest::windowReachableOnTheScreen()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect placed = window.frameGeometry();
+    const QString where = QStringLiteral("window %1,%2 %3x%4 on %5,%6 %7x%8")
+                              .arg(placed.x())
+                              .arg(placed.y())
+                              .arg(placed.width())
+                              .arg(placed.height())
+                              .arg(screen.x())
+                              .arg(screen.y())
+                              .arg(screen.width())
+                              .arg(screen.height());
+    QVERIFY2(screen.contains(placed.topLeft()), qPrintable(where));
+    if (placed.width() <= screen.width() && placed.height() <= screen.height())
+        QVERIFY2(screen.contains(placed), qPrintable(where));
+    else
+        QVERIFY2(placed.topLeft() == screen.topLeft(), qPrintable(where));
+}
+
 #include "LayoutTest.moc"

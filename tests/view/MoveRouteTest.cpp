@@ -67,8 +67,8 @@ void MoveRouteTest::everyRouteLeavesThePageTrue_data()
     QTest::addColumn<QString>("moved");   // the slider the route moves
     QTest::addColumn<int>("position");    // where it ends; -1: anywhere but where it stood
 
-    const QString coil = QStringLiteral("SpuleButton"), circuit = QStringLiteral("SpeedButton2"),
-                  capacitor = QStringLiteral("SpeedButton3");
+    const QString coil = QStringLiteral("SpuleButton"), circuit = QStringLiteral("ResonanceButton"),
+                  capacitor = QStringLiteral("VarCapButton");
     QTest::newRow("wheel, coil") << coil << QStringList{} << QString() << Route::Wheel << "AnzTrack"
                                  << "4"
                                  << "AnzTrack" << -1;
@@ -98,12 +98,12 @@ void MoveRouteTest::everyRouteLeavesThePageTrue_data()
     // Pitch 0.30 mm, 21 turns, 6 mm (rounded from 6.3) with the length slider focused: +1 turn is
     // 22 turns and 6.6 mm, whatever slider the length's move reaches.
     QTest::newRow("step button, coil, another slider focused")
-        << coil << QStringList{"AbstTrack=30", "AnzTrack=21"} << "LngTrack" << Route::Step << "SpeedButton13"
-        << QString() << "AnzTrack" << 22;
+        << coil << QStringList{"AbstTrack=30", "AnzTrack=21"} << "LngTrack" << Route::Step << "AnzUpButton" << QString()
+        << "AnzTrack" << 22;
     QTest::newRow("step button, resonance")
-        << circuit << QStringList{} << "skLTrack" << Route::Step << "SpeedButton14" << QString() << "skCTrack" << 499;
+        << circuit << QStringList{} << "skLTrack" << Route::Step << "skCDownButton" << QString() << "skCTrack" << 499;
     QTest::newRow("step button, capacitor")
-        << capacitor << QStringList{} << "cMaxTrack" << Route::Step << "SpeedButton1" << QString() << "cSerTrack" << 2;
+        << capacitor << QStringList{} << "cMaxTrack" << Route::Step << "cSerUpButton" << QString() << "cSerTrack" << 2;
     QTest::newRow("keys, coil") << coil << QStringList{} << "DiamTrack" << Route::Keys << "DiamTrack"
                                 << "Right"
                                 << "DiamTrack" << 11;
@@ -196,7 +196,7 @@ void MoveRouteTest::wheel(QSlider* slider, int button)
 
 QString MoveRouteTest::pageAgrees() const
 {
-    TForm1& f = window->Form();
+    WindowModel& f = window->Form();
     const CoilTexts coil = CoilTextsOf(f.coil);
     const std::vector<std::string> coilDue = PanelTexts(coil), capacitorDue = VarCapTextsOf(f.varcap),
                                    circuitDue = ResonanceTextsOf(f.resonance);
@@ -242,14 +242,14 @@ QString MoveRouteTest::pageAgrees() const
 
     std::string line;
     switch (f.Register.PageIndex()) {
-    case TForm1::spule:
+    case WindowModel::spule:
         line = CoilCopyLine(coil, f.coil.QuellenRadio.Items().at(f.coil.QuellenRadio.ItemIndex()));
         break;
-    case TForm1::schwingkreis:
-        line = ResonanceCopyLine(ResonanceDisplay(f.resonance.State(), DecimalSeparator()));
+    case WindowModel::schwingkreis:
+        line = ResonanceCopyLine(ResonanceDisplay(f.resonance.State(), f.Format.separator));
         break;
-    case TForm1::drehko:
-        line = VarCapCopyLine(VarCapDisplay(f.varcap.State(), DecimalSeparator()));
+    case WindowModel::drehko:
+        line = VarCapCopyLine(VarCapDisplay(f.varcap.State(), f.Format.separator));
         break;
     default:
         break;

@@ -75,8 +75,8 @@ private:
 void RandomWindowSessionTest::initTestCase()
 {
     // The expected texts are German; a replay from a shell in any other locale must see them too.
-    SetDecimalSeparator(",");
     window_ = std::make_unique<MainWindow>();
+    window_->Form().Format = NumberFormat{","};
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     pages_ = window_->findChild<QStackedWidget*>(QStringLiteral("register"));
@@ -127,7 +127,7 @@ void RandomWindowSessionTest::addPage(int index, const Controls& controls)
 
 void RandomWindowSessionTest::collectActions()
 {
-    TForm1& form = window_->Form();
+    WindowModel& form = window_->Form();
     std::map<QString, QAbstractButton*> navigation;
     for (const auto& [name, model] : NavigationButtons(form)) {
         auto* button = window_->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -140,11 +140,11 @@ void RandomWindowSessionTest::collectActions()
     }
     // A page's widgets are made when it is first shown; the session starts on the capacitor page.
     QTest::mouseClick(navigation.at(QStringLiteral("SpuleButton")), Qt::LeftButton);
-    addPage(TForm1::spule, CoilControls(form.coil));
-    QTest::mouseClick(navigation.at(QStringLiteral("SpeedButton2")), Qt::LeftButton);
-    addPage(TForm1::schwingkreis, ResonanceControls(form.resonance));
-    QTest::mouseClick(navigation.at(QStringLiteral("SpeedButton3")), Qt::LeftButton);
-    addPage(TForm1::drehko, VarCapControls(form.varcap));
+    addPage(WindowModel::spule, CoilControls(form.coil));
+    QTest::mouseClick(navigation.at(QStringLiteral("ResonanceButton")), Qt::LeftButton);
+    addPage(WindowModel::schwingkreis, ResonanceControls(form.resonance));
+    QTest::mouseClick(navigation.at(QStringLiteral("VarCapButton")), Qt::LeftButton);
+    addPage(WindowModel::drehko, VarCapControls(form.varcap));
     for (int i = 0; i < 3; ++i)
         qInfo("page %d: %zu kinds of action", i, pageActions_[i].size());
 }
@@ -177,7 +177,7 @@ QString RandomWindowSessionTest::checkPanels(int index, const Panels& panels,
         if (!label)
             return QStringLiteral("no widget %1").arg(QLatin1String(name));
         shown.push_back(label->text().toStdString());
-        if (std::string e = TextFault(shown.back()); !e.empty())
+        if (std::string e = TextFault(shown.back(), window_->Form().Format.separator); !e.empty())
             return QString::fromLatin1(name) + QLatin1Char(' ') + QString::fromStdString(e);
     }
     return QString::fromStdString(reading(shown));
@@ -187,7 +187,7 @@ QString RandomWindowSessionTest::checkPanels(int index, const Panels& panels,
 // keeps: three wide around MarkerX, clipped to the strip.
 QString RandomWindowSessionTest::checkMarker() const
 {
-    auto* client = page(TForm1::schwingkreis)->findChild<QWidget*>(QStringLiteral("Client"));
+    auto* client = page(WindowModel::schwingkreis)->findChild<QWidget*>(QStringLiteral("Client"));
     if (!client)
         return QStringLiteral("no widget Client");
     QImage image = client->grab().toImage();
@@ -210,10 +210,10 @@ QString RandomWindowSessionTest::checkMarker() const
 CoilShown RandomWindowSessionTest::coilShown() const
 {
     const CoilCalculator& c = window_->Form().coil;
-    auto* warning = page(TForm1::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1"));
+    auto* warning = page(WindowModel::spule)->findChild<QLabel*>(QStringLiteral("RatioWarningPanel"));
     CoilShown shown{{}, warning && !warning->isHidden()};
     for (const auto& [name, model] : CoilPanels(c)) {
-        auto* label = page(TForm1::spule)->findChild<QLabel*>(QString::fromLatin1(name));
+        auto* label = page(WindowModel::spule)->findChild<QLabel*>(QString::fromLatin1(name));
         shown.panels.push_back(label ? label->text().toStdString() : "(no widget " + std::string(name) + ")");
     }
     return shown;
@@ -221,7 +221,7 @@ CoilShown RandomWindowSessionTest::coilShown() const
 
 QString RandomWindowSessionTest::check()
 {
-    const TForm1& form = window_->Form();
+    const WindowModel& form = window_->Form();
     for (QSlider* s : window_->findChildren<QSlider*>())
         if (s->value() < s->minimum() || s->value() > s->maximum())
             return s->objectName() + QStringLiteral(" outside its range");
@@ -239,10 +239,10 @@ QString RandomWindowSessionTest::check()
     // Only the coil's coupling can fault; the page then keeps what the faulting handler left until a
     // refresh runs to its end.
     const CoilCalculator& c = form.coil;
-    if (!page(TForm1::spule)->findChild<QLabel*>(QStringLiteral("ErrPanel1")))
-        return QStringLiteral("no widget ErrPanel1");
+    if (!page(WindowModel::spule)->findChild<QLabel*>(QStringLiteral("RatioWarningPanel")))
+        return QStringLiteral("no widget RatioWarningPanel");
     if (!coilStale_ && !lastFaulted_)
-        if (QString e = checkPanels(TForm1::spule, CoilPanels(c),
+        if (QString e = checkPanels(WindowModel::spule, CoilPanels(c),
                                     [&](const std::vector<std::string>& shown) {
                                         return CoilReading(c, shown, coilShown().warning);
                                     });
@@ -250,16 +250,16 @@ QString RandomWindowSessionTest::check()
             return e;
     if (std::string e = CoilAgreement(coilShown(), coilBefore_, CoilTextsOf(c), lastFaulted_, coilStale_); !e.empty())
         return QString::fromStdString(e);
-    if (QString e = checkPanels(TForm1::drehko, VarCapPanels(v),
+    if (QString e = checkPanels(WindowModel::drehko, VarCapPanels(v),
                                 [&v](const std::vector<std::string>& shown) { return VarCapReading(v, shown); });
         !e.isEmpty())
         return e;
     const ResonanceCalculator& r = form.resonance;
-    if (QString e = checkPanels(TForm1::schwingkreis, ResonancePanels(r),
+    if (QString e = checkPanels(WindowModel::schwingkreis, ResonancePanels(r),
                                 [&r](const std::vector<std::string>& shown) { return ResonanceReading(r, shown); });
         !e.isEmpty())
         return e;
-    if (pages_->currentIndex() == TForm1::schwingkreis)
+    if (pages_->currentIndex() == WindowModel::schwingkreis)
         return checkMarker();
     return {};
 }
@@ -316,7 +316,7 @@ void RandomWindowSessionTest::thousandsOfUserEventsKeepEveryPanelTrueToTheState(
 
     for (int i = 1; i <= ActionsPerRun; ++i) {
         int p = pages_->currentIndex();
-        bool navigate = p > TForm1::drehko || pageActions_[p].empty() || rng_() % 100 < 5;
+        bool navigate = p > WindowModel::drehko || pageActions_[p].empty() || rng_() % 100 < 5;
         const std::vector<WindowAction>& pool = navigate ? navigation_ : pageActions_[p];
         run(pool[rng_() % pool.size()]);
         QString broken = check();

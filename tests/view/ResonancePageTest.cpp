@@ -68,7 +68,7 @@ class ResonancePageTest : public QObject, protected WindowDriver {
     // The resonance page shown, and the box watched from then on.
     void showPage()
     {
-        click("SpeedButton2");
+        click("ResonanceButton");
         QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
         client()->installEventFilter(this);
         auto handler = client()->OnPaint;
@@ -167,7 +167,7 @@ private slots:
     void scaleFillsItsPanelAtDevicePixels()
     {
         showPage();
-        QCOMPARE(client()->parentWidget()->objectName(), QStringLiteral("Panel12"));
+        QCOMPARE(client()->parentWidget()->objectName(), QStringLiteral("ScalePanel"));
         QCOMPARE(client()->geometry(), QRect(1, 1, 647, 88)); // inside the panel's one-pixel bevel
         QTRY_VERIFY(clientPaints > 0);
         const qreal r = ratio();
@@ -293,7 +293,7 @@ private slots:
     {
         showPage();
         QTRY_VERIFY(clientPaints > 0);
-        TForm1& form = window->Form();
+        WindowModel& form = window->Form();
         int barWidth = 0;
         auto check = [&] {
             QTest::qWait(1);
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(scale.convertToFormat(QImage::Format_RGB32), client()->Surface().Image());
 
         // A new size needs a new image: the whole scale is drawn again, marker included.
-        find<QFrame>("Panel12")->resize(600, 90);
+        find<QFrame>("ScalePanel")->resize(600, 90);
         QTRY_COMPARE(scaleDrawings, 2);
         QCOMPARE(client()->Surface().Image().size(), QSize(598, 88) * ratio());
         QTest::qWait(20);
@@ -362,7 +362,7 @@ private slots:
     // again after that: the page shows the marker where the frequency now puts it.
     void markerMovedWhilePageHiddenShowsAtItsNewPlace()
     {
-        TForm1& form = window->Form();
+        WindowModel& form = window->Form();
         form.Deliver([&form] { form.resonance.sk10.Click(); }); // the start page is shown
         QCOMPARE(form.resonance.Scale.MarkerX, 448);
         showPage();
@@ -376,7 +376,7 @@ private slots:
         form.Deliver([&form] { form.resonance.sk1000.Click(); }); // drawn on the hidden page's image
         QCOMPARE(form.resonance.Scale.MarkerX, 194);
         const int paintsBefore = clientPaints;
-        click("SpeedButton2");
+        click("ResonanceButton");
         QTRY_VERIFY(clientPaints > paintsBefore);
         QCOMPARE(scaleDrawings, 1); // the image was kept, marker and all
         verifyMarkerAt(grabScale(), 194);

@@ -68,9 +68,9 @@ void UserAidsTest::f1OpensThePageSection_data()
     QTest::addColumn<QString>("heading");
     QTest::newRow("coil") << "SpuleButton"
                           << "Induktivität von einlagigen Zylinderspulen";
-    QTest::newRow("resonance") << "SpeedButton2"
+    QTest::newRow("resonance") << "ResonanceButton"
                                << "Resonanzfrequenz eines Schwingkreises";
-    QTest::newRow("variable capacitor") << "SpeedButton3"
+    QTest::newRow("variable capacitor") << "VarCapButton"
                                         << "Einstellbereich von Drehkondensatoren";
     QTest::newRow("formulas") << "FormelButton"
                               << "Formeln";
@@ -98,7 +98,7 @@ void UserAidsTest::f1OpensThePageSection()
 void UserAidsTest::infoAddressOpensTheGuide()
 {
     click("InfoButton");
-    QLabel* address = find<QLabel>("Label42");
+    QLabel* address = find<QLabel>("GuideAddress");
     QCOMPARE(address->toolTip(), QStringLiteral("Öffnet die Kurzanleitung im Programm (F1)"));
     QCOMPARE(QAccessible::queryAccessibleInterface(address)->text(QAccessible::Description), address->toolTip());
     QTest::mouseClick(address, Qt::LeftButton);
@@ -108,7 +108,7 @@ void UserAidsTest::infoAddressOpensTheGuide()
     QTRY_VERIFY(!HelpWindow::Find(window));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCOMPARE(tab(), QStringLiteral("Label42"));
+    QCOMPARE(tab(), QStringLiteral("GuideAddress"));
     QTest::keyClick(address, Qt::Key_Return);
     QCOMPARE(guideAt(), QStringLiteral("tirafon – Kurzanleitung"));
 }
@@ -121,11 +121,11 @@ void UserAidsTest::ctrlCCopiesThePageLine_data()
                           << "Spule: N = 10, Abstand 1,00 mm, Länge 10 mm, Durchmesser 10 mm, L = 0,69 uH "
                              "(Ewald Lorbeck: Das Spulenbuch); Drahtlänge 0,31 m; nach Knight (Luftspule): "
                              "Eigenkapazität 0,31 pF, Eigenresonanz 343,15 MHz";
-    QTest::newRow("resonance") << "SpeedButton2"
+    QTest::newRow("resonance") << "ResonanceButton"
                                << "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den "
                                   "Bändern";
     QTest::newRow("variable capacitor")
-        << "SpeedButton3"
+        << "VarCapButton"
         << "Drehkondensator: Cmin 32 pF, Cmax 320 pF, C1 1 pF, C2 0,5 pF, Ergebnis 1,5 … 1,5 pF, Differenz 0,0 pF; "
            "Abstimmbereich 1 : 1,0";
     QTest::newRow("formulas: nothing") << "FormelButton"
@@ -149,7 +149,7 @@ void UserAidsTest::ctrlCCopiesThePageLine()
 void UserAidsTest::noteBoxKeepsItsCopy()
 {
     click("SpuleButton");
-    auto* note = find<QLineEdit>("Edit1");
+    auto* note = find<QLineEdit>("NoteBox1");
     note->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(note, QStringLiteral("3,3 uH"));
     note->selectAll();
@@ -180,7 +180,7 @@ void UserAidsTest::panelMenuCopiesItsText()
 // looks focused; a click still leaves the focus on the slider.
 void UserAidsTest::rangeButtonsByKeyboard()
 {
-    click("SpeedButton2");
+    click("ResonanceButton");
     QCOMPARE(tab(), QStringLiteral("skCTrack"));
     QCOMPARE(tab(), QStringLiteral("sk60"));
     auto* sk60 = find<QToolButton>("sk60");
@@ -212,7 +212,7 @@ void UserAidsTest::slidersSpeakTheirPanels()
         {"skCTrack", "skCPanel"},   {"skLTrack", "skLPanel"},   {"cMinTrack", "cMinPanel"}, {"cMaxTrack", "cMaxPanel"},
         {"cSerTrack", "cSerPanel"}, {"cParTrack", "cParPanel"},
     };
-    for (const char* page : {"SpuleButton", "SpeedButton2", "SpeedButton3"})
+    for (const char* page : {"SpuleButton", "ResonanceButton", "VarCapButton"})
         click(page);
     for (const auto& [slider, panel] : rows) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QSlider>(slider));
@@ -247,7 +247,7 @@ void UserAidsTest::inductanceTellsItsAccuracy()
     click("QuellenRadioItem1"); // Dahmke
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,4 %"));
     for (int i = 0; i < 10; ++i) // a diameter of 20 mm: d/l = 2
-        click("SpeedButton23");
+        click("DiamUpButton");
     QCOMPARE(text("DiamPanel"), QStringLiteral("20  mm"));
     QCOMPARE(accuracy(), prefix + QStringLiteral("+0,8 %"));
     click("QuellenRadioItem0"); // Lorbeck
@@ -268,13 +268,13 @@ void UserAidsTest::resonanceAndRangeTellTheirFigures()
             return QStringLiteral("<description differs>");
         return tip;
     };
-    click("SpeedButton2");
+    click("ResonanceButton");
     QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 596 m, zwischen den Bändern"));
     click("sk10"); // 2.00 uH with 500 pF: 5.03 MHz
     QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 59,6 m, zwischen den Bändern"));
     click("sk100"); // 20.0 uH: 1.59 MHz
     QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 189 m, Mittelwellenband (MW)"));
-    click("SpeedButton3");
+    click("VarCapButton");
     QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,0"));
     click("ser2"); // C1 10 pF: 8.12 ... 10.20 pF
     QCOMPARE(figures("cDiffPanel"), QStringLiteral("Abstimmbereich 1 : 1,1"));
@@ -311,7 +311,7 @@ void UserAidsTest::focusShownOnLinkAndScrollBox_data()
     QTest::addColumn<QString>("navigationButton");
     QTest::addColumn<QString>("stop");
     QTest::newRow("info page's address") << "InfoButton"
-                                         << "Label42";
+                                         << "GuideAddress";
     QTest::newRow("formulas page's scroll box") << "FormelButton"
                                                 << "FormelScroll";
 }

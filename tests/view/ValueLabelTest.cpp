@@ -26,7 +26,7 @@ private slots:
     {
         QVERIFY(Open());
         // Pages are built when first shown.
-        for (const char* page : {"SpeedButton2", "SpeedButton3", "SpuleButton"})
+        for (const char* page : {"ResonanceButton", "VarCapButton", "SpuleButton"})
             click(page);
     }
     void cleanupTestCase() { Close(); }
@@ -77,14 +77,14 @@ private:
 
     ValuePanel& model(const QString& name)
     {
-        TForm1& f = window->Form();
+        WindowModel& f = window->Form();
         ValuePanel* panels[] = {
-            &f.coil.AnzPanel,     &f.coil.AbstPanel,     &f.coil.LngPanel,       &f.coil.DiamPanel,
-            &f.coil.InduktPanel,  &f.coil.ErrPanel1,     &f.varcap.cMinPanel,    &f.varcap.cMaxPanel,
-            &f.varcap.cSerPanel,  &f.varcap.cParPanel,   &f.varcap.cMinResPanel, &f.varcap.cMaxResPanel,
-            &f.varcap.cDiffPanel, &f.resonance.skCPanel, &f.resonance.skLPanel,  &f.resonance.skFPanel,
+            &f.coil.AnzPanel,     &f.coil.AbstPanel,         &f.coil.LngPanel,       &f.coil.DiamPanel,
+            &f.coil.InduktPanel,  &f.coil.RatioWarningPanel, &f.varcap.cMinPanel,    &f.varcap.cMaxPanel,
+            &f.varcap.cSerPanel,  &f.varcap.cParPanel,       &f.varcap.cMinResPanel, &f.varcap.cMaxResPanel,
+            &f.varcap.cDiffPanel, &f.resonance.skCPanel,     &f.resonance.skLPanel,  &f.resonance.skFPanel,
         };
-        const char* names[] = {"AnzPanel",   "AbstPanel", "LngPanel",  "DiamPanel", "InduktPanel",  "ErrPanel1",
+        const char* names[] = {"AnzPanel",   "AbstPanel", "LngPanel",  "DiamPanel", "InduktPanel",  "RatioWarningPanel",
                                "cMinPanel",  "cMaxPanel", "cSerPanel", "cParPanel", "cMinResPanel", "cMaxResPanel",
                                "cDiffPanel", "skCPanel",  "skLPanel",  "skFPanel"};
         for (std::size_t i = 0; i < std::size(names); ++i)
@@ -106,17 +106,17 @@ void ValueLabelTest::longTextsKeepClearOfTheFrame_data()
     row("AnzPanel", std::to_string(INT_MAX));
     row("AnzPanel", "106667200");
     row("AbstPanel", "985074,88  mm");
-    row("AbstPanel", FormatFixed(123456789012.0, 2) + "  mm");
-    row("AbstPanel", FormatFixed(DBL_MAX / 100, 2) + "  mm");
+    row("AbstPanel", FormatFixed(123456789012.0, 2, ",") + "  mm");
+    row("AbstPanel", FormatFixed(DBL_MAX / 100, 2, ",") + "  mm");
     // Fixed length with the length at its end, turns to the end and back, the modes swapped twice.
     row("LngPanel", "1970150  mm");
     row("LngPanel", "985074  mm");
-    row("LngPanel", FormatFixed(DBL_MAX, 0) + "  mm");
+    row("LngPanel", FormatFixed(DBL_MAX, 0, ",") + "  mm");
     row("InduktPanel", "5,53076464056e+12  uH");
-    row("InduktPanel", FormatFixed(999999999999.99, 2) + "  uH");
-    row("InduktPanel", FormatFixed(DBL_MAX, 2) + "  uH");
+    row("InduktPanel", FormatFixed(999999999999.99, 2, ",") + "  uH");
+    row("InduktPanel", FormatFixed(DBL_MAX, 2, ",") + "  uH");
     row("DiamPanel", "100  mm");
-    row("ErrPanel1", "Ungenau: Verhältnis Durchmesser / Länge ist zu groß");
+    row("RatioWarningPanel", "Ungenau: Verhältnis Durchmesser / Länge ist zu groß");
     // The other pages at the ends of their sliders and ranges.
     const VarCapTexts v = VarCapDisplay({120, 600, 2000, 500}, ",");
     for (const auto& [panel, text] : {std::pair{"cMinPanel", v.cMinPanel},

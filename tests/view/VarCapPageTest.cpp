@@ -17,7 +17,7 @@ private slots:
 
 void VarCapPageTest::minimumPastMaximumThenC1Range()
 {
-    click("SpeedButton3");
+    click("VarCapButton");
     QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("drehko"));
     QCOMPARE(text("cMinResPanel"), QStringLiteral("1,5  pF"));
     auto* ser1 = find<QToolButton>("ser1");

@@ -3,6 +3,8 @@
 // what the same move by hand shows.
 
 #include "support/WindowDriver.h"
+#include "common/Arithmetic.h"
+#include "view/bind/QtTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,8 +12,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -19,7 +25,7 @@ namespace {
 struct PageWidgets {
     QList<const char*> panels, sliders, ranges;
 };
-const PageWidgets coil{{"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel", "ErrPanel1"},
+const PageWidgets coil{{"AnzPanel", "AbstPanel", "LngPanel", "DiamPanel", "InduktPanel", "RatioWarningPanel"},
                        {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"},
                        {}};
 const PageWidgets circuit{{"skCPanel", "skLPanel", "skFPanel"},
@@ -86,14 +92,92 @@ class WishDialogTest : public QObject, protected WindowDriver {
 
     void open(const char* separator)
     {
-        SetDecimalSeparator(separator);
         window = new MainWindow;
+        window->Form().Format.separator = separator;
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
+    static void checkFrame(QDialog* d)
+    {
+        QVERIFY(d);
+        const Qt::WindowFlags flags = d->windowFlags();
+        QVERIFY2(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)),
+                 qPrintable(d->windowTitle()));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(14);
+        const int title = std::max(QFontMetrics(font).horizontalAdvance(d->windowTitle()),
+                                   QFontMetrics(QGuiApplication::font()).horizontalAdvance(d->windowTitle()));
+        const int buttons = 3 * 18 + 2 * 5 + 8 + 5;
+        QVERIFY2(d->width() >= title + 2 * buttons, qPrintable(QStringLiteral("\"%1\": %2 px wide for a title of %3 px")
+                                                                   .arg(d->windowTitle())
+                                                                   .arg(d->width())
+                                                                   .arg(title)));
+    }
+
 private slots:
+    void initTestCase() { QVERIFY2(TranslateQtTexts(), "Qt's German texts not found (qt6-translations-l10n)"); }
     void cleanup() { Close(); }
+
+    // The wish dialogs and the fault message are dialogs of a fixed size with a close button and no
+    // minimise or maximise button, wide enough that a title bar drawn as Qt draws it on Wayland
+    // (the title centred, cut where its three 18-px buttons begin, 5 px apart and 8 px from the
+    // edge) shows the whole title; it showed "TIRAFC".
+    void dialogsFixedWithTheirWholeTitle()
+    {
+        open(",");
+        click("SpuleButton");
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QDialog* d = dialog();
+        checkFrame(d);
+        click("ResonanceButton");
+        for (Qt::Key key : {Qt::Key_C, Qt::Key_L}) {
+            d->close();
+            QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
+            backToTheWindow();
+            QTest::keyClick(window, key, Qt::ControlModifier | Qt::ShiftModifier);
+            d = dialog();
+            checkFrame(d);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        d->close();
+        QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
+        window->Form().Deliver([] { Divide(1.0, 0.0); });
+        auto* message = window->findChild<QMessageBox*>(QStringLiteral("FaultMessage"));
+        QVERIFY(message);
+        QVERIFY(QTest::qWaitForWindowExposed(message));
+        checkFrame(message);
+        message->close();
+    }
+
+    // The text fields' own menus (the dialog's entry, a note box) speak German as the program
+    // does: Qt's texts come from its German translation.
+    void textFieldMenusInGerman()
+    {
+        open(",");
+        const QStringList expected{QStringLiteral("&Rückgängig"),    QStringLiteral("Wieder&herstellen"),
+                                   QStringLiteral("&Ausschneiden"),  QStringLiteral("&Kopieren"),
+                                   QStringLiteral("Einf&ügen"),      QStringLiteral("Löschen"),
+                                   QStringLiteral("Alles auswählen")};
+        const auto menuOf = [](QLineEdit* edit) {
+            QStringList texts;
+            std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    texts << action->text().section(QLatin1Char('\t'), 0, 0);
+            return texts;
+        };
+        QCOMPARE(menuOf(find<QLineEdit>("NoteBox1")), expected);
+        click("SpuleButton");
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QDialog* d = dialog();
+        QVERIFY(d);
+        QCOMPARE(menuOf(d->findChild<QLineEdit*>(QStringLiteral("WishEntry"))), expected);
+        QTest::keyClick(d, Qt::Key_Escape);
+    }
 
     // The entries stand below "Kopieren" and name their shortcut; nothing of the dialog exists
     // before it is asked for.
@@ -111,7 +195,7 @@ private slots:
              "InduktPanel",
              {QStringLiteral("Windungszahl für Induktivität …")},
              {QKeySequence(QStringLiteral("Ctrl+Shift+N"))}},
-            {"SpeedButton2",
+            {"ResonanceButton",
              "skFPanel",
              {QStringLiteral("Kapazität für Frequenz …"), QStringLiteral("Induktivität für Frequenz …")},
              {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Shift+L"))}},
@@ -147,7 +231,7 @@ private slots:
     {
         open(",");
         click("SpuleButton");
-        click("SpeedButton2"); // both pages built; the resonance page shown
+        click("ResonanceButton"); // both pages built; the resonance page shown
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::qWait(50);
         QVERIFY(!window->findChild<QDialog*>(QStringLiteral("WishDialog")));
@@ -253,8 +337,11 @@ private slots:
         QTest::newRow("C for 1 kHz, beyond reach")
             << "," << true << "1 kHz"
             << "sk600" << 600 << "Nächster erreichbarer Wert: 459 kHz bei 600 pF";
-        QTest::newRow("L for 7,2 MHz") << "," << false << "7,2 MHz"
-                                       << "sk10" << 98 << "";
+        QTest::newRow("L for 7,2 MHz, shown 7,18 MHz")
+            << "," << false << "7,2 MHz"
+            << "sk10" << 98 << "Nächster erreichbarer Wert: 7,18 MHz bei 0,98 uH";
+        QTest::newRow("L for 7,18 MHz") << "," << false << "7,18 MHz"
+                                        << "sk10" << 98 << "";
         QTest::newRow("L for 100 MHz, beyond reach")
             << "," << false << "100 MHz"
             << "sk10" << 50 << "Nächster erreichbarer Wert: 10,06 MHz bei 0,50 uH";
@@ -273,7 +360,7 @@ private slots:
         QFETCH(QString, line);
         const auto setUp = [&] {
             open(separator.toLatin1().constData());
-            click("SpeedButton2");
+            click("ResonanceButton");
         };
         setUp();
         const QStringList before = shown(circuit);

@@ -91,11 +91,11 @@ public:
     // Empty when column x is where the drawn scale puts frequency f (MHz): between the ticks of
     // the two labelled frequencies around it, as far along as log f lies between theirs (both
     // ticks and the marker rounded to a pixel), or beyond the first or last labelled tick.
-    std::string CheckOnScale(double f, int x) const
+    std::string CheckOnScale(double f, int x, const std::string& separator) const
     {
         std::vector<std::pair<double, int>> marks; // labelled frequency, its tick's column
         for (const auto& [labelX, text] : labels_) {
-            double v = ShownNumber(text + "  MHz", "MHz");
+            double v = ShownNumber(text + "  MHz", "MHz", separator);
             auto tick = std::find_if(ticks_.begin(), ticks_.end(), [labelX](int t) { return t >= labelX; });
             if (!std::isnan(v) && tick != ticks_.end())
                 marks.emplace_back(v, *tick);
@@ -156,10 +156,10 @@ struct CoilMove {
 std::pair<int, bool> movedQuantity(const std::string& action)
 {
     const char* sliders[] = {"AnzTrack", "AbstTrack", "LngTrack", "DiamTrack"};
-    const char* steps[][2] = {{"SpeedButton12", "SpeedButton13"},
-                              {"SpeedButton18", "SpeedButton19"},
-                              {"SpeedButton20", "SpeedButton21"},
-                              {"SpeedButton22", "SpeedButton23"}};
+    const char* steps[][2] = {{"AnzDownButton", "AnzUpButton"},
+                              {"AbstDownButton", "AbstUpButton"},
+                              {"LngDownButton", "LngUpButton"},
+                              {"DiamDownButton", "DiamUpButton"}};
     for (int q = 0; q < 4; ++q) {
         if (action.starts_with(std::string(sliders[q]) + ' '))
             return {q, false};
@@ -223,7 +223,6 @@ class Session {
 public:
     explicit Session(std::uint64_t seed) : rng_(seed)
     {
-        SetDecimalSeparator(","); // as on a German desktop: a separator that is not printf's
         form_.OnFault = [this](const std::string& message) { faults_.push_back(message); };
         form_.resonance.Scale.SetCanvas(&lane_);
         form_.FormCreate();
@@ -236,8 +235,6 @@ public:
         varCapPanels_ = VarCapPanels(form_.varcap);
         resonancePanels_ = ResonancePanels(form_.resonance);
     }
-
-    ~Session() { SetDecimalSeparator(separatorBefore_); }
 
     TestForm& Form() { return form_; }
     long Exponents() const { return exponents_; }
@@ -266,9 +263,9 @@ public:
             regimeLeft_ = 50 + static_cast<int>(below(400));
         }
         int page = form_.Register.PageIndex();
-        if (below(100) < 4 || page > TForm1::drehko)
+        if (below(100) < 4 || page > WindowModel::drehko)
             return navigation_[below(navigation_.size())];
-        if (extremes_ && page != TForm1::spule)
+        if (extremes_ && page != WindowModel::spule)
             return navigation_[2]; // back to the coil
         const std::vector<Action>& pool = extremes_ ? coilExtremes_ : pages_[page];
         return pool[below(pool.size())];
@@ -289,7 +286,7 @@ private:
     void addSlider(std::vector<Action>& pool, const char* name, Slider& s);
     std::string checkPage(const Panels& panels, std::vector<std::string> extra, std::vector<double> state,
                           PageMemo& memo, const std::function<std::string(const std::vector<std::string>&)>& reading);
-    CoilShown coilShown() const { return {captionsOf(coilPanels_), form_.coil.ErrPanel1.Visible()}; }
+    CoilShown coilShown() const { return {captionsOf(coilPanels_), form_.coil.RatioWarningPanel.Visible()}; }
 
     TestForm form_;
     LaneCanvas lane_;
@@ -309,7 +306,6 @@ private:
     Panels coilPanels_, varCapPanels_, resonancePanels_;
     PageMemo coilMemo_, varCapMemo_, resonanceMemo_;
     long exponents_ = 0;
-    std::string separatorBefore_ = DecimalSeparator();
 };
 
 void Session::addSlider(std::vector<Action>& pool, const char* name, Slider& s)
@@ -351,7 +347,7 @@ void Session::addButtons(std::vector<Action>& pool, const Named<GroupButton>& bu
 
 void Session::buildActions()
 {
-    std::vector<Action>& coil = pages_[TForm1::spule];
+    std::vector<Action>& coil = pages_[WindowModel::spule];
     addPage(coil, CoilControls(form_.coil));
     // The moves that push the coupling to its extremes: ends of the tracks, mode and method
     // changes, and the step buttons that run a coupling even at a bound.
@@ -359,12 +355,13 @@ void Session::buildActions()
         const std::string& n = a.name;
         bool end = n.ends_with(" Home") || n.ends_with(" End");
         if ((end && !n.starts_with("DiamTrack")) || n == "DiamTrack End" || n.ends_with("Radio item 0") ||
-            n.ends_with("Radio item 1") || n == "SpeedButton12" || n == "SpeedButton20" || n == "SpeedButton21")
+            n.ends_with("Radio item 1") || n == "AnzDownButton" || n == "LngDownButton" || n == "LngUpButton")
             coilExtremes_.push_back(a);
     }
-    addPage(pages_[TForm1::drehko], VarCapControls(form_.varcap));
-    addPage(pages_[TForm1::schwingkreis], ResonanceControls(form_.resonance));
-    pages_[TForm1::schwingkreis].push_back({"repaint of the band scale", [r = &form_.resonance] { r->ClientPaint(); }});
+    addPage(pages_[WindowModel::drehko], VarCapControls(form_.varcap));
+    addPage(pages_[WindowModel::schwingkreis], ResonanceControls(form_.resonance));
+    pages_[WindowModel::schwingkreis].push_back(
+        {"repaint of the band scale", [r = &form_.resonance] { r->ClientPaint(); }});
     addButtons(navigation_, NavigationButtons(form_));
 }
 
@@ -385,7 +382,7 @@ std::string Session::checkPage(const Panels& panels, std::vector<std::string> ex
                        "\" for a state it showed as \"" + seen->second[i] + "\"";
     }
     for (const auto& [name, panel] : panels) {
-        if (std::string e = TextFault(panel->Caption()); !e.empty())
+        if (std::string e = TextFault(panel->Caption(), form_.Format.separator); !e.empty())
             return std::string(name) + " " + e;
         exponents_ += panel->Caption().find('e') < panel->Caption().find("  ");
     }
@@ -413,7 +410,7 @@ std::string Session::Check()
 
     // Only the user moves these two, and each drags the other along.
     if (!(v.CMin <= v.CMax))
-        return "minimum " + FormatFixed(v.CMin, 0) + " above maximum " + FormatFixed(v.CMax, 0);
+        return "minimum " + FormatFixed(v.CMin, 0, ".") + " above maximum " + FormatFixed(v.CMax, 0, ".");
     if (v.CMin != v.cMinTrack.Position() || v.CMax != v.cMaxTrack.Position())
         return "minimum or maximum differs from its slider";
 
@@ -432,10 +429,10 @@ std::string Session::Check()
             return e;
     if (!coilStale_)
         if (std::string e =
-                checkPage(coilPanels_, {c.ErrPanel1.Visible() ? "warning" : ""},
+                checkPage(coilPanels_, {c.RatioWarningPanel.Visible() ? "warning" : ""},
                           {double(c.Anz), c.Abst, c.Lng, c.Diam, double(c.QuellenRadio.ItemIndex())}, coilMemo_,
                           [&c](const std::vector<std::string>& shown) {
-                              return CoilReading(c, shown, c.ErrPanel1.Visible());
+                              return CoilReading(c, shown, c.RatioWarningPanel.Visible());
                           });
             !e.empty())
             return e;
@@ -449,7 +446,7 @@ std::string Session::Check()
         !e.empty())
         return e;
 
-    if (std::string e = lane_.CheckOnScale(r.SkF, r.Scale.MarkerX); !e.empty())
+    if (std::string e = lane_.CheckOnScale(r.SkF, r.Scale.MarkerX, r.Format().separator); !e.empty())
         return e;
     return lane_.CheckMarker(r.Scale.MarkerX);
 }
@@ -476,7 +473,7 @@ bool zeroTurnsInFixedLength(const CoilCalculator& c)
 // length move.
 bool dividesByZeroTurns(const CoilCalculator& c, const std::string& action, const CoilSnapshot& before)
 {
-    return action == "SpeedButton12" || action == "SpeedButton20" || action == "SpeedButton21" ||
+    return action == "AnzDownButton" || action == "LngDownButton" || action == "LngUpButton" ||
            (action.starts_with("LngTrack") && c.LngTrack.Position() != before.lngPosition);
 }
 

@@ -4,7 +4,6 @@
 
 #include "calculators/Coil.h"
 #include "common/UStandard.h"
-#include "support/GermanText.h"
 #include "support/RowName.h"
 #include "support/UserHand.h"
 #include "window/Wishes.h"
@@ -32,7 +31,7 @@ std::unique_ptr<TestForm> started(const Session& moves)
 
 // The closed form at the ends of its range: the warning from d/l 30 on (as the formulas page says),
 // no value where its denominator 1 + 0.45 d/l - 0.003 (d/l)^2 is not positive (d/l 152.2 on).
-TEST_F(GermanText, TheClosedFormWarnsBeyondThirtyAndHasNoValueBeyondItsPole)
+TEST(ReachableStates, TheClosedFormWarnsBeyondThirtyAndHasNoValueBeyondItsPole)
 {
     struct Row {
         double d, l;
@@ -63,7 +62,7 @@ struct PageRow {
     const char* name;
     Session moves;
     const char* inductance; // InduktPanel
-    bool warning;           // ErrPanel1
+    bool warning;           // RatioWarningPanel
     const char* figures;    // what the tooltip's second line and the copy line's tail say
 };
 
@@ -72,7 +71,7 @@ void PrintTo(const PageRow& r, std::ostream* os)
     *os << r.name;
 }
 
-class ReachedStates : public GermanText, public testing::WithParamInterface<PageRow> {};
+class ReachedStates : public testing::Test, public testing::WithParamInterface<PageRow> {};
 
 TEST_P(ReachedStates, PanelTooltipAndCopyLineSayTheSame)
 {
@@ -80,7 +79,7 @@ TEST_P(ReachedStates, PanelTooltipAndCopyLineSayTheSame)
     auto f = started(row.moves);
     const CoilCalculator& c = f->coil;
     EXPECT_EQ(c.InduktPanel.Caption(), row.inductance);
-    EXPECT_EQ(c.ErrPanel1.Visible(), row.warning);
+    EXPECT_EQ(c.RatioWarningPanel.Visible(), row.warning);
     const std::string& description = c.InduktPanel.Description();
     EXPECT_EQ(description.substr(description.find('\n') + 1), row.figures);
     const std::string line = f->CopyLine();
@@ -147,11 +146,13 @@ void PrintTo(const WishRow& r, std::ostream* os)
     *os << r.name;
 }
 
-class FarWishes : public GermanText, public testing::WithParamInterface<WishRow> {};
+class GrantedWishes : public testing::Test, public testing::WithParamInterface<WishRow> {};
 
-// A wish beyond the reachable values lands on the nearer end and says so; a state without a value
-// is never the answer.
-TEST_P(FarWishes, LandOnTheNearerEndAndSaySo)
+// A wish sets the nearest reachable value; it is reached, and the dialog closes, only where the
+// panel then shows the wish in its own unit and decimals. Otherwise the dialog says the value set:
+// beyond the reachable values it lands on the nearer end, and a state without a value is never the
+// answer.
+TEST_P(GrantedWishes, SetTheNearestValueAndSaySoUnlessThePanelShowsTheWish)
 {
     const WishRow& row = GetParam();
     auto f = started(row.moves);
@@ -170,7 +171,7 @@ const Session valueless = [](TestForm& f) {
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Ends, FarWishes,
+    Ends, GrantedWishes,
     testing::Values(
         WishRow{"turns for 1e6 uH", defaults, Wish::TurnsForInductance, "1000000", false,
                 "Nächster erreichbarer Wert: 19,44 uH bei 200 Windungen"},
@@ -194,11 +195,62 @@ INSTANTIATE_TEST_SUITE_P(
         WishRow{"capacitance for 1,5\u00A0MHz", defaults, Wish::CapacitanceForFrequency, "1,5\u00A0MHz", true, ""}),
     RowName{});
 
+// At the defaults (200 uH, 500 pF) the capacitance gives 459 kHz … 6,49 MHz (458,99 kHz … 6,4911 MHz),
+// the inductance 225 kHz … 10,06 MHz (224,86 kHz … 10,056 MHz). Just beyond either end the panel may
+// still show the wish; inside, the nearest position may show another last digit.
+INSTANTIATE_TEST_SUITE_P(
+    ThePanelsDigits, GrantedWishes,
+    testing::Values(WishRow{"capacitance for 458,6 kHz, below the range: 459 kHz shown", defaults,
+                            Wish::CapacitanceForFrequency, "458,6 kHz", true, ""},
+                    WishRow{"capacitance for 6,494 MHz, above the range: 6,49 MHz shown", defaults,
+                            Wish::CapacitanceForFrequency, "6,494 MHz", true, ""},
+                    WishRow{"inductance for 224,6 kHz, below the range: 225 kHz shown", defaults,
+                            Wish::InductanceForFrequency, "224,6 kHz", true, ""},
+                    WishRow{"inductance for 10,06 MHz, above the range: 10,06 MHz shown", defaults,
+                            Wish::InductanceForFrequency, "10,06 MHz", true, ""},
+                    WishRow{"inductance for 1 MHz: 999,62 kHz shows 1000 kHz", defaults, Wish::InductanceForFrequency,
+                            "1 MHz", true, ""},
+                    WishRow{"capacitance for 6 MHz: 3,5 pF gives 6,01", defaults, Wish::CapacitanceForFrequency,
+                            "6 MHz", false, "Nächster erreichbarer Wert: 6,01 MHz bei 3,5 pF"},
+                    WishRow{"capacitance for 999 kHz: between 998 kHz and 1,00 MHz", defaults,
+                            Wish::CapacitanceForFrequency, "999 kHz", false,
+                            "Nächster erreichbarer Wert: 998 kHz bei 127 pF"},
+                    WishRow{"inductance for 6 MHz: 1,40 uH gives 6,01", defaults, Wish::InductanceForFrequency, "6 MHz",
+                            false, "Nächster erreichbarer Wert: 6,01 MHz bei 1,40 uH"},
+                    WishRow{"inductance for 7,1 MHz: 1,00 uH gives 7,11", defaults, Wish::InductanceForFrequency,
+                            "7,1 MHz", false, "Nächster erreichbarer Wert: 7,11 MHz bei 1,00 uH"}),
+    RowName{});
+
+// Where every try of a wish faults, nothing changes and the dialog says so; the search itself never
+// lets a fault out (the window reports only a move's). The other slider's wish tries values that
+// replace the faulting one, and is granted.
+TEST(ReachableStates, AFrequencyWishWhereEveryTryFaultsChangesNothing)
+{
+    auto f = started([](TestForm& form) { form.ResonanceButtonClick(); });
+    ResonanceCalculator& r = f->resonance;
+    r.SkL = -200; // a value no slider gives, set on the model
+    const std::string frequency = r.skFPanel.Caption(), capacitance = r.skCPanel.Caption();
+    const int position = r.skCTrack.Position();
+    WishAnswer a{};
+    EXPECT_NO_THROW(a = Grant(*f, Wish::CapacitanceForFrequency, "1 MHz"));
+    EXPECT_FALSE(a.moved);
+    EXPECT_FALSE(a.done);
+    EXPECT_EQ(a.line, "Keine Kapazität ergibt hier eine Frequenz.");
+    EXPECT_EQ(r.skCTrack.Position(), position);
+    EXPECT_EQ(r.skCPanel.Caption(), capacitance);
+    EXPECT_EQ(r.skFPanel.Caption(), frequency);
+
+    EXPECT_NO_THROW(a = Grant(*f, Wish::InductanceForFrequency, "1 MHz"));
+    EXPECT_TRUE(a.moved);
+    EXPECT_TRUE(a.done);
+    EXPECT_EQ(r.skFPanel.Caption(), "1000  kHz");
+}
+
 // A fault on the resonance page keeps the frequency, its panel, tooltip and marker together, and
 // never shows what the fault was about (here the root of a negative product).
-TEST_F(GermanText, AResonanceFaultKeepsTheFrequencyAndItsTexts)
+TEST(ReachableStates, AResonanceFaultKeepsTheFrequencyAndItsTexts)
 {
-    auto f = started([](TestForm& form) { form.SpeedButton2Click(); });
+    auto f = started([](TestForm& form) { form.ResonanceButtonClick(); });
     ResonanceCalculator& r = f->resonance;
     const std::string frequency = r.skFPanel.Caption(), figures = r.skFPanel.Description();
     const double kept = r.SkF;

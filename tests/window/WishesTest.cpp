@@ -4,7 +4,6 @@
 
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
-#include "support/GermanText.h"
 #include "support/RowName.h"
 #include "support/UserHand.h"
 #include "window/Wishes.h"
@@ -65,15 +64,15 @@ std::vector<std::string> panels(const CoilCalculator& c)
             c.LngPanel.Caption(),
             c.DiamPanel.Caption(),
             c.InduktPanel.Caption(),
-            c.ErrPanel1.Visible() ? "warn" : "",
+            c.RatioWarningPanel.Visible() ? "warn" : "",
             std::to_string(c.AnzTrack.Position()),
             std::to_string(c.AbstTrack.Position()),
             std::to_string(c.LngTrack.Position()),
-            FormatFixed(c.Abst, 9),
-            FormatFixed(c.Lng, 9)};
+            FormatFixed(c.Abst, 9, ","),
+            FormatFixed(c.Lng, 9, ",")};
 }
 
-class CoilWishes : public GermanText, public testing::WithParamInterface<CoilSetup> {};
+class CoilWishes : public testing::Test, public testing::WithParamInterface<CoilSetup> {};
 
 // Wishes far below and far above the range, and a few inside, per mode and method; shapes where
 // the derived length or pitch runs past its slider's bound.
@@ -89,7 +88,7 @@ TEST_P(CoilWishes, LeastErrorOverEveryTurnsCountAndThePageAsAfterTheSameMoveByHa
         }
     for (double wish : {1e-6, least, 0.69, 7.5, 200.0, greatest, 1e9}) {
         // as the user types it, and as the program reads it back
-        const std::string typed = FormatFixed(wish, 6);
+        const std::string typed = FormatFixed(wish, 6, ",");
         const double wanted = *ReadInductance(typed, ",");
         SCOPED_TRACE(typed);
         auto f = coilPage(s);
@@ -103,7 +102,7 @@ TEST_P(CoilWishes, LeastErrorOverEveryTurnsCountAndThePageAsAfterTheSameMoveByHa
             }
         }
         // reached: the panel shows what the wish would show
-        EXPECT_EQ(found->reached, FormatFixed(found->inductance, 2) == FormatFixed(wanted, 2));
+        EXPECT_EQ(found->reached, FormatFixed(found->inductance, 2, ",") == FormatFixed(wanted, 2, ","));
         if (wanted < least) {
             EXPECT_EQ(found->inductance, least);
         }
@@ -148,7 +147,7 @@ std::unique_ptr<TestForm> resonancePage(const CircuitSetup& s)
     auto f = std::make_unique<TestForm>();
     f->FormCreate();
     f->FormShow();
-    f->SpeedButton2Click();
+    f->ResonanceButtonClick();
     ResonanceCalculator& r = f->resonance;
     (r.*s.cRange).Click();
     (r.*s.lRange).Click();
@@ -165,7 +164,7 @@ std::vector<std::string> panels(const ResonanceCalculator& r)
                                    std::to_string(r.skCTrack.Position()),
                                    std::to_string(r.skLTrack.Position()),
                                    std::to_string(r.Scale.MarkerX),
-                                   FormatFixed(r.SkF, 12)};
+                                   FormatFixed(r.SkF, 12, ",")};
     for (const GroupButton* b : {&r.sk60, &r.sk600, &r.sk10, &r.sk100, &r.sk1000})
         shown.push_back(b->Down() ? "down" : "up");
     return shown;
@@ -177,7 +176,7 @@ struct FrequencyRow {
     CircuitSetup setup;
 };
 
-class FrequencyWishes : public GermanText, public testing::WithParamInterface<FrequencyRow> {};
+class FrequencyWishes : public testing::Test, public testing::WithParamInterface<FrequencyRow> {};
 
 TEST_P(FrequencyWishes, LeastErrorOverEveryPositionInEveryRangeAndThePageAsAfterTheSameClickAndMove)
 {
@@ -198,26 +197,38 @@ TEST_P(FrequencyWishes, LeastErrorOverEveryPositionInEveryRangeAndThePageAsAfter
         }
     }
     for (double wish : {1e-4, least, 0.53, 1.5, 7.2, 45.0, greatest, 1e4}) {
-        const std::string typed = FormatFixed(wish * 1000, 4) + " kHz";
+        const std::string typed = FormatFixed(wish * 1000, 4, ",") + " kHz";
         const double wanted = *ReadFrequency(typed, ",");
         SCOPED_TRACE(typed);
         auto f = resonancePage(row.setup);
-        const RangeWish found = PositionForFrequency(f->resonance, tuned, wanted);
+        const std::optional<RangeWish> search = PositionForFrequency(f->resonance, tuned, wanted);
+        ASSERT_TRUE(search);
+        const RangeWish& found = *search;
         int range = 0;
         while (tuned.ranges[range] != found.range)
             ++range;
         EXPECT_EQ(found.frequency, hand.at({range, found.position}));
         for (const auto& [at, fr] : hand)
             EXPECT_LE(std::abs(found.frequency - wanted), std::abs(fr - wanted)) << at.first << "/" << at.second;
-        EXPECT_EQ(found.reachable, least <= wanted && wanted <= greatest);
+        if (wanted < least) {
+            EXPECT_EQ(found.frequency, least);
+        }
+        if (wanted > greatest) {
+            EXPECT_EQ(found.frequency, greatest);
+        }
 
         const WishAnswer answer = Grant(*f, row.wish, typed);
         auto twin = resonancePage(row.setup);
         (twin->resonance.*found.range).Click();
         twin->user.MoveTo(twin->resonance.*tuned.slider, found.position);
         EXPECT_EQ(panels(f->resonance), panels(twin->resonance));
-        EXPECT_EQ(answer.done, found.reachable);
-        if (!found.reachable) {
+        // reached: the panel shows the wish in the panel's own unit and decimals
+        const std::string& shown = twin->resonance.skFPanel.Caption();
+        const std::string wishShown = shown.ends_with("kHz") ? FormatFixed(wanted * 1000, 0, ",") + "  kHz"
+                                                             : FormatFixed(wanted, 2, ",") + "  MHz";
+        EXPECT_EQ(found.reached, shown == wishShown);
+        EXPECT_EQ(answer.done, found.reached);
+        if (!found.reached) {
             EXPECT_EQ(answer.line, "Nächster erreichbarer Wert: " + SingleSpaced(twin->resonance.skFPanel.Caption()) +
                                        " bei " + SingleSpaced((twin->resonance.*tuned.panel).Caption()));
         }
@@ -241,19 +252,20 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 // 30 pF is position 300 under "60 pF" and 30 under "600 pF": the range latched now is kept.
-TEST_F(GermanText, AFrequencyTwoRangesGiveAlikeKeepsTheLatchedRange)
+TEST(Wishes, AFrequencyTwoRangesGiveAlikeKeepsTheLatchedRange)
 {
     for (auto [latched, position] : {std::pair{&ResonanceCalculator::sk60, 300}, {&ResonanceCalculator::sk600, 30}}) {
         auto f = resonancePage({latched, position, &ResonanceCalculator::sk1000, 200});
-        const RangeWish found = PositionForFrequency(f->resonance, CapacitanceSlider, f->resonance.SkF);
-        EXPECT_EQ(found.range, latched);
-        EXPECT_EQ(found.position, position);
-        EXPECT_TRUE(found.reachable);
+        const std::optional<RangeWish> found = PositionForFrequency(f->resonance, CapacitanceSlider, f->resonance.SkF);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->range, latched);
+        EXPECT_EQ(found->position, position);
+        EXPECT_TRUE(found->reached);
     }
 }
 
 // A text that is no positive value changes nothing and says what to type.
-TEST_F(GermanText, ATextThatIsNoValueChangesNothing)
+TEST(Wishes, ATextThatIsNoValueChangesNothing)
 {
     auto coil = coilPage({"defaults", 0, 0, 10, 100});
     auto circuit = resonancePage({&ResonanceCalculator::sk600, 500, &ResonanceCalculator::sk1000, 200});
@@ -277,10 +289,10 @@ TEST_F(GermanText, ATextThatIsNoValueChangesNothing)
 }
 
 // The dialogs' questions start from what the page shows.
-TEST_F(GermanText, TheQuestionsStartFromTheShownValues)
+TEST(Wishes, TheQuestionsStartFromTheShownValues)
 {
     auto f = coilPage({"defaults", 0, 0, 10, 100});
-    f->SpeedButton2Click();
+    f->ResonanceButtonClick();
     const WishQuestion turns = Question(*f, Wish::TurnsForInductance);
     EXPECT_EQ(turns.title, "Windungszahl für Induktivität");
     EXPECT_EQ(turns.prompt, "Gewünschte Induktivität in uH:");
@@ -297,7 +309,7 @@ TEST_F(GermanText, TheQuestionsStartFromTheShownValues)
 
 // The wished turns count couples as a user's move does: in fixed-pitch mode the length slider
 // follows to turns x pitch, in fixed-length mode the pitch slider to length / turns.
-TEST_F(GermanText, TheCouplingRunsForTheWishedTurns)
+TEST(Wishes, TheCouplingRunsForTheWishedTurns)
 {
     auto pitch = coilPage({"fixed pitch", 0, 0, 20, 150});
     EXPECT_TRUE(Grant(*pitch, Wish::TurnsForInductance, "3").moved);
@@ -317,7 +329,7 @@ namespace {
 // A pitch far beyond its slider (where alternating the modes can drive it): from 18 turns on, the
 // derived length no longer fits a slider position, and the move faults. Those moves are no answer,
 // and the move made never faults.
-TEST_F(GermanText, MovesThatFaultAreNoAnswer)
+TEST(Wishes, MovesThatFaultAreNoAnswer)
 {
     auto f = coilPage({"fixed pitch", 0, 0, 10, 100});
     std::vector<std::string> faults;

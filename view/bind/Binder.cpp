@@ -1,7 +1,7 @@
 #include "view/bind/Binder.h"
 
 #include "model/Controls.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "view/access/Accessibility.h"
 #include "view/bind/Binding.h"
 #include "view/widgets/ValueLabel.h"

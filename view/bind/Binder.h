@@ -1,7 +1,7 @@
 #pragma once
 // Binds each model control to its widget, one function per kind. The model is the only truth: a
 // program move reaches the widget with its signals blocked, a user move reaches the model once,
-// through TForm1::Deliver. No arithmetic or text is made here.
+// through WindowModel::Deliver. No arithmetic or text is made here.
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 
 class QSlider;
 class Slider;
-class TForm1;
+class WindowModel;
 
 struct Binding {
-    TForm1& form;
+    WindowModel& form;
     QHash<const Slider*, QSlider*> sliders;
 };

@@ -7,7 +7,7 @@
 #include "view/widgets/ValueLabel.h"
 #include "view/widgets/Widgets.h"
 #include "view/widgets/WishDialog.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <QFrame>
 #include <QKeySequence>
@@ -19,35 +19,35 @@ void BuildCoilPage(Binding& b, QWidget* page)
 {
     CoilCalculator& c = b.form.coil;
 
-    MakeLabel(page, "Label10", {144, 16}, QStringLiteral("Induktivität von einlagigen Zylinderspulen"),
+    MakeLabel(page, "CoilHeading", {144, 16}, QStringLiteral("Induktivität von einlagigen Zylinderspulen"),
               Font(Family::Arial, 16, true), Colours::Heading);
-    MakeLabel(page, "Label5", {208, 57}, QStringLiteral("Induktivität"));
+    MakeLabel(page, "InduktLabel", {208, 57}, QStringLiteral("Induktivität"));
     // Its description says how far to trust the value and what a builder needs next, as tip and for
     // a screen reader; its menu and a shortcut work back from a wished inductance to the turns.
     ValueLabel* induct =
         MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
     OfferWish(b, induct, Wish::TurnsForInductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
 
-    // Rows inside Panel7; the diameter slider sits one pixel below its row.
-    QFrame* rows = MakePanel(page, "Panel7", {28, 96, 617, 165}, Colours::Panel, true);
+    // Rows inside CoilInputPanel; the diameter slider sits one pixel below its row.
+    QFrame* rows = MakePanel(page, "CoilInputPanel", {28, 96, 617, 165}, Colours::Panel, true);
     const RowColumns columns{24, 140, 71, 228, 250, 300, 552};
     const SliderRow inputRows[] = {
-        {16, "Label3", "Windungszahl", "Windungszahl", NAMED(c, AnzPanel), NAMED(c, SpeedButton12), NAMED(c, AnzTrack),
-         NAMED(c, SpeedButton13)},
-        {52, "Label4", "Abstand [mm]", "Abstand", NAMED(c, AbstPanel), NAMED(c, SpeedButton18), NAMED(c, AbstTrack),
-         NAMED(c, SpeedButton19)},
-        {88, "Label2", "Länge [mm]", "Länge", NAMED(c, LngPanel), NAMED(c, SpeedButton20), NAMED(c, LngTrack),
-         NAMED(c, SpeedButton21)},
-        {124, "Label1", "Durchmesser [mm]", "Durchmesser", NAMED(c, DiamPanel), NAMED(c, SpeedButton22),
-         NAMED(c, DiamTrack), NAMED(c, SpeedButton23), 1},
+        {16, "AnzLabel", "Windungszahl", "Windungszahl", NAMED(c, AnzPanel), NAMED(c, AnzDownButton),
+         NAMED(c, AnzTrack), NAMED(c, AnzUpButton)},
+        {52, "AbstLabel", "Abstand [mm]", "Abstand", NAMED(c, AbstPanel), NAMED(c, AbstDownButton), NAMED(c, AbstTrack),
+         NAMED(c, AbstUpButton)},
+        {88, "LngLabel", "Länge [mm]", "Länge", NAMED(c, LngPanel), NAMED(c, LngDownButton), NAMED(c, LngTrack),
+         NAMED(c, LngUpButton)},
+        {124, "DiamLabel", "Durchmesser [mm]", "Durchmesser", NAMED(c, DiamPanel), NAMED(c, DiamDownButton),
+         NAMED(c, DiamTrack), NAMED(c, DiamUpButton), 1},
     };
     for (const SliderRow& row : inputRows)
         MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);
 
-    MakeLabel(page, "Label13", {244, 288}, QStringLiteral("Algorithmus nach:"), Font(Family::Arial, 13));
+    MakeLabel(page, "QuellenLabel", {244, 288}, QStringLiteral("Algorithmus nach:"), Font(Family::Arial, 13));
     MakeRadioGroup(b, page, NAMED(c, ModusRadio), {29, 276, 168, 61}, QStringLiteral("Modus"));
     MakeRadioGroup(b, page, NAMED(c, QuellenRadio), {360, 276, 281, 61}, QStringLiteral("Algorithmus nach"));
-    ValueLabel* warning =
-        MakeValuePanel(page, NAMED(c, ErrPanel1), {160, 360, 297, 29}, Colours::Warning, QStringLiteral("Warnung"));
+    ValueLabel* warning = MakeValuePanel(page, NAMED(c, RatioWarningPanel), {160, 360, 297, 29}, Colours::Warning,
+                                         QStringLiteral("Warnung"));
     warning->setFrameStyle(QFrame::Box | QFrame::Plain);
 }

@@ -66,65 +66,65 @@ void BuildFormulasPage(Binding&, QWidget* page)
 {
 
     auto* content = new QWidget;
-    MakeLabel(content, "Label14", {16, 12}, QStringLiteral("Im Programm verwendete Formeln"),
+    MakeLabel(content, "FormulasHeading", {16, 12}, QStringLiteral("Im Programm verwendete Formeln"),
               Font(Family::Arial, 16, true), Colours::Formula);
-    heading(content, "StaticText4", {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen");
+    heading(content, "CoilFormulasHeading", {16, 48}, "Berechnung der Induktivität einlagiger Zylinderspulen");
 
     QFrame* lorbeck =
-        formulaPanel(content, "Panel5", {16, 76, 621, 334}, {"Label15", {24, 24}, "nach Lorbeck:"},
-                     {"Image2",
+        formulaPanel(content, "LorbeckPanel", {16, 76, 621, 334}, {"LorbeckCaption", {24, 24}, "nach Lorbeck:"},
+                     {"LorbeckFormula",
                       {166, 16, 175, 40},
                       ":/tirafon/formula-lorbeck",
                       "Formel nach Lorbeck",
                       "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l, mal K mal 10 hoch "
                       "minus 9"});
     auto* nomogram = new Nomogram(lorbeck);
-    nomogram->setObjectName(QStringLiteral("Image3"));
+    nomogram->setObjectName(QStringLiteral("LorbeckNomogram"));
     nomogram->setGeometry(21, 71, 320, 250);
     column(lorbeck, 384,
-           {{"Label16", 28, "L = Induktivität in H"},
-            {"Label17", 48, "d = Durchmesser in cm"},
-            {"Label18", 68, "l = Wicklungslänge in cm"},
-            {"Label19", 88, "K = Korrekturfaktor"},
-            {"Label28", 108, "N = Windungszahl"}});
+           {{"LorbeckInductanceLegend", 28, "L = Induktivität in H"},
+            {"LorbeckDiameterLegend", 48, "d = Durchmesser in cm"},
+            {"LorbeckLengthLegend", 68, "l = Wicklungslänge in cm"},
+            {"LorbeckFactorLegend", 88, "K = Korrekturfaktor"},
+            {"LorbeckTurnsLegend", 108, "N = Windungszahl"}});
     column(lorbeck, 372,
-           {{"Label20", 240, "Der Korrekturfaktor K, der sich aus dem "},
-            {"Label21", 256, "Quotienten d / l ergibt, wird dem Nomogramm"},
-            {"Label22", 272, "entnommen."}});
+           {{"LorbeckNoteLine1", 240, "Der Korrekturfaktor K, der sich aus dem "},
+            {"LorbeckNoteLine2", 256, "Quotienten d / l ergibt, wird dem Nomogramm"},
+            {"LorbeckNoteLine3", 272, "entnommen."}});
 
     QFrame* dahmke =
-        formulaPanel(content, "Panel17", {16, 428, 621, 159}, {"Label23", {28, 12}, "nach Dahmke:"},
-                     {"Image4",
+        formulaPanel(content, "DahmkePanel", {16, 428, 621, 159}, {"DahmkeCaption", {28, 12}, "nach Dahmke:"},
+                     {"DahmkeFormula",
                       {24, 36, 197, 55},
                       ":/tirafon/formula-dahmke",
                       "Formel nach Dahmke",
                       "L gleich Pi Quadrat mal d Quadrat mal N Quadrat, geteilt durch l mal, in Klammern, 1 "
                       "plus 0,45 mal d durch l minus 0,003 mal d Quadrat durch l Quadrat"});
     column(dahmke, 340,
-           {{"Label24", 16, "L = Induktivität in nH"},
-            {"Label25", 36, "d = Durchmesser in cm"},
-            {"Label26", 56, "l = Wicklungslänge in cm"},
-            {"Label27", 76, "N = Windungszahl"}});
+           {{"DahmkeInductanceLegend", 16, "L = Induktivität in nH"},
+            {"DahmkeDiameterLegend", 36, "d = Durchmesser in cm"},
+            {"DahmkeLengthLegend", 56, "l = Wicklungslänge in cm"},
+            {"DahmkeTurnsLegend", 76, "N = Windungszahl"}});
     column(dahmke, 28,
-           {{"Label29", 116,
+           {{"DahmkeNoteLine1", 116,
              "Die Formel gilt mit guter Genauigkeit für das Verhältnis d / l zwischen 0 und 30. Der Korrekturfaktor K "
              "wird"},
-            {"Label30", 132, "hier näherungsweise mit einem mathematischen Term berücksichtigt."}});
+            {"DahmkeNoteLine2", 132, "hier näherungsweise mit einem mathematischen Term berücksichtigt."}});
 
-    heading(content, "Label35", {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises");
-    QFrame* thomson =
-        formulaPanel(content, "Panel19", {16, 640, 621, 85}, {"Label36", {20, 16}, "Thomsonsche Schwingungsformel"},
-                     {"Image6",
-                      {260, 16, 120, 50},
-                      ":/tirafon/formula-thomson",
-                      "Thomsonsche Schwingungsformel",
-                      "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C"});
+    heading(content, "ResonanceFormulasHeading", {24, 614}, "Berechnung der Resonanzfrequenz eines Schwingkreises");
+    QFrame* thomson = formulaPanel(content, "ThomsonPanel", {16, 640, 621, 85},
+                                   {"ThomsonCaption", {20, 16}, "Thomsonsche Schwingungsformel"},
+                                   {"ThomsonFormula",
+                                    {260, 16, 120, 50},
+                                    ":/tirafon/formula-thomson",
+                                    "Thomsonsche Schwingungsformel",
+                                    "f gleich 1 geteilt durch 2 Pi mal Wurzel aus L mal C"});
     column(thomson, 408,
-           {{"Label37", 16, "f = Frequenz in Hz"},
-            {"Label38", 36, "L = Induktivität in H"},
-            {"Label39", 56, "C = Kapazität in F"}});
+           {{"ThomsonFrequencyLegend", 16, "f = Frequenz in Hz"},
+            {"ThomsonInductanceLegend", 36, "L = Induktivität in H"},
+            {"ThomsonCapacitanceLegend", 56, "C = Kapazität in F"}});
     // The empty spacer far below is what makes the page scroll down to y = 1690.
-    MakePanel(content, "Panel16", {448, 1649, 185, 41}, {}, false);
+    MakePanel(content, "FormulasSpacer", {448, 1649, 185, 41}, {}, false);
     QRect used = content->childrenRect();
     content->setMinimumSize(used.right() + 1, used.bottom() + 1);
 

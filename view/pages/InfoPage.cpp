@@ -43,16 +43,16 @@ QString guideAddress()
 
 void BuildInfoPage(Binding&, QWidget* page)
 {
-    MakeLabel(page, "Label12", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
+    MakeLabel(page, "InfoVersion", {36, 24}, QStringLiteral("tirafon " TIRAFON_VERSION), Font(Family::Arial, 24, true),
               Colours::Version);
-    MakeLabel(page, "Label48", {172, 36},
+    MakeLabel(page, "InfoLicence", {172, 36},
               QStringLiteral(
                   "© 2026 die tirafon-Entwickler\nFreie Software unter der MIT-Lizenz (siehe " TIRAFON_LICENSE_FILE
                   ")"));
-    MakeLabel(page, "Label41", {36, 308},
+    MakeLabel(page, "GuidePrompt", {36, 308},
               QStringLiteral("Eine kurze Bedienungsanleitung finden Sie auf meiner Internetseite:"),
               Font(Family::Arial, 13));
-    QLabel* address = MakeLabel(page, "Label42", {36, 332}, guideAddress(), Font(Family::Arial, 13, true));
+    QLabel* address = MakeLabel(page, "GuideAddress", {36, 332}, guideAddress(), Font(Family::Arial, 13, true));
     // The address names where the guide is installed; the program itself opens no file, so the
     // line opens the guide compiled into it instead, as F1 does.
     MakeGuideLink(address, QStringLiteral("Öffnet die Kurzanleitung im Programm (F1)"));

@@ -4,7 +4,7 @@
 // the first time it is shown.
 
 #include "view/widgets/HelpWindow.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include <cstddef>
 #include <iterator>
@@ -20,26 +20,26 @@ void BuildFormulasPage(Binding& b, QWidget* page);
 void BuildInfoPage(Binding& b, QWidget* page);
 
 struct PageEntry {
-    TForm1::Page page;
+    WindowModel::Page page;
     void (*build)(Binding& b, QWidget* page);
     GuideSection guide; // the start and info pages open the guide at its top
 };
 
 // One row per page, in the notebook's index order.
 inline constexpr PageEntry PageTable[] = {
-    {TForm1::spule, BuildCoilPage, GuideSection::Coil},
-    {TForm1::schwingkreis, BuildResonancePage, GuideSection::Resonance},
-    {TForm1::drehko, BuildVarCapPage, GuideSection::VarCap},
-    {TForm1::eingang, BuildStartPage, GuideSection::Top},
-    {TForm1::formeln, BuildFormulasPage, GuideSection::Formulas},
-    {TForm1::info, BuildInfoPage, GuideSection::Top},
+    {WindowModel::spule, BuildCoilPage, GuideSection::Coil},
+    {WindowModel::schwingkreis, BuildResonancePage, GuideSection::Resonance},
+    {WindowModel::drehko, BuildVarCapPage, GuideSection::VarCap},
+    {WindowModel::eingang, BuildStartPage, GuideSection::Top},
+    {WindowModel::formeln, BuildFormulasPage, GuideSection::Formulas},
+    {WindowModel::info, BuildInfoPage, GuideSection::Top},
 };
 
-static_assert(std::size(PageTable) == TForm1::PageNames.size(), "one row for each page of the notebook");
+static_assert(std::size(PageTable) == WindowModel::PageNames.size(), "one row for each page of the notebook");
 static_assert(
     [] {
         for (std::size_t i = 0; i < std::size(PageTable); ++i)
-            if (PageTable[i].page != static_cast<TForm1::Page>(i))
+            if (PageTable[i].page != static_cast<WindowModel::Page>(i))
                 return false;
         return true;
     }(),

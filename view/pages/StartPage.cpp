@@ -12,8 +12,9 @@ using namespace Widgets;
 
 void BuildStartPage(Binding&, QWidget* page)
 {
-    MakePicture(page, "Image7", {28, 24, 324, 364}, QStringLiteral(":/tirafon/collage"));
-    MakeLabel(page, "Label46", {368, 20}, QStringLiteral("tirafon"), Font(Family::Verdana, 48, true), Colours::Title);
-    MakeLabel(page, "Label47", {372, 84}, QStringLiteral("elektronik-rechner"), Font(Family::SansSerif, 24),
+    MakePicture(page, "StartCollage", {28, 24, 324, 364}, QStringLiteral(":/tirafon/collage"));
+    MakeLabel(page, "StartTitle", {368, 20}, QStringLiteral("tirafon"), Font(Family::Verdana, 48, true),
+              Colours::Title);
+    MakeLabel(page, "StartSubtitle", {372, 84}, QStringLiteral("elektronik-rechner"), Font(Family::SansSerif, 24),
               Colours::Subtitle);
 }

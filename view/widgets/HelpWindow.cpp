@@ -3,7 +3,9 @@
 #include "view/access/Accessibility.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -69,14 +71,63 @@ protected:
     }
 };
 
+// The guide is a window without a parent: a child made a window of its own turns the main window's
+// other children into native windows once it gets a native window itself (on X11 the banner and
+// the page area became X windows of their own after F1). This holder, a child of the main window,
+// owns it instead: the guide closes with the main window and goes with it, and never keeps the
+// program running alone.
+class GuideHolder : public QObject {
+public:
+    explicit GuideHolder(QWidget* window) : QObject(window)
+    {
+        setObjectName(QString::fromLatin1(windowName));
+        window->installEventFilter(this);
+    }
+    ~GuideHolder() override { delete browser_; }
+
+    // The holder of `window`, made on first use.
+    static GuideHolder* Of(QWidget* window, bool make)
+    {
+        auto* holder = dynamic_cast<GuideHolder*>(
+            window->findChild<QObject*>(QString::fromLatin1(windowName), Qt::FindDirectChildrenOnly));
+        return holder || !make ? holder : new GuideHolder(window);
+    }
+
+    QTextBrowser* Browser() const { return browser_; }
+    void Hold(QTextBrowser* browser) { browser_ = browser; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && browser_)
+            browser_->close();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QTextBrowser> browser_;
+};
+
+// Beside the main window where the screen has room for it (right, else left), else over it; on
+// the screen's available area in any case, so that its title bar, close button and scroll bar can
+// be reached.
+QPoint placeBeside(const QRect& main, QSize size, const QRect& screen)
+{
+    QPoint at(main.right() + 1, main.top());
+    if (at.x() + size.width() > screen.right() + 1)
+        at.setX(main.left() - size.width() >= screen.left() ? main.left() - size.width() : main.left());
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    return at;
+}
+
 QTextBrowser* makeHelpWindow(QWidget* window)
 {
-    auto* browser = new GuideBrowser(window);
+    auto* browser = new GuideBrowser;
+    GuideHolder::Of(window, true)->Hold(browser);
     browser->setObjectName(QString::fromLatin1(windowName));
-    // A window of its own, but owned by the main window: it closes with it and never keeps the
-    // program running alone.
-    browser->setWindowFlag(Qt::Window);
     browser->setAttribute(Qt::WA_DeleteOnClose); // the parsed guide is freed when it is closed
+    browser->setAttribute(Qt::WA_QuitOnClose, false);
     browser->setWindowTitle(QStringLiteral("tirafon – Kurzanleitung"));
     browser->setAccessibleName(QStringLiteral("Kurzanleitung"));
     Accessibility::ReadAsText(browser);
@@ -85,16 +136,13 @@ QTextBrowser* makeHelpWindow(QWidget* window)
     QObject::connect(escape, &QShortcut::activated, browser, &QWidget::close);
 
     browser->setSource(guideSource, QTextDocument::MarkdownResource);
-    // Not the main window's transient: a window-modal message over the main window would block
-    // the guide too, which F1 opens beside it to be read.
-    browser->winId();
-    browser->windowHandle()->setTransientParent(nullptr);
 
     const int frame = 2 * browser->frameWidth();
     const int margin = 2 * int(browser->document()->documentMargin());
     QSize size(pictureWidth + margin + frame + browser->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2,
                readingHeight);
-    if (const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen())
+    // The rest of the screen is left for the title bar and frame the desktop adds.
+    if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 9 / 10);
     browser->resize(size);
     return browser;
@@ -121,11 +169,16 @@ void scrollToSection(QTextBrowser* browser, GuideSection section)
 void ShowGuide(QWidget* window, GuideSection section)
 {
     QTextBrowser* browser = HelpWindow::Find(window);
-    if (!browser)
+    const bool made = !browser;
+    if (made)
         browser = makeHelpWindow(window);
     // A minimised guide comes back as it was before, in front and with the focus.
     browser->setWindowState(browser->windowState() & ~Qt::WindowMinimized);
     browser->show();
+    // Placed once shown, when the size of the frame round it is known; where the user moves it, it stays.
+    if (const QScreen* screen = window->screen(); made && screen)
+        browser->move(
+            placeBeside(window->frameGeometry(), browser->frameGeometry().size(), screen->availableGeometry()));
     scrollToSection(browser, section);
     browser->raise();
     browser->activateWindow();
@@ -152,7 +205,8 @@ QString Heading(GuideSection section)
 
 QTextBrowser* Find(QWidget* window)
 {
-    return window->findChild<QTextBrowser*>(QString::fromLatin1(windowName), Qt::FindDirectChildrenOnly);
+    const GuideHolder* holder = GuideHolder::Of(window, false);
+    return holder ? holder->Browser() : nullptr;
 }
 
 } // namespace HelpWindow

@@ -55,10 +55,10 @@ enum class Arrow { Left, Right };
 
 // Enter and Return activate the watched widget (a button, as Space already does); a link also
 // Space and a left click: `activate` runs instead of the event.
-class Activation : public QObject {
+class ActivationFilter : public QObject {
 public:
     enum Kind { Button, Link };
-    Activation(QObject* parent, Kind kind, std::function<void(QWidget*)> activate)
+    ActivationFilter(QObject* parent, Kind kind, std::function<void(QWidget*)> activate)
         : QObject(parent), kind_(kind), activate_(std::move(activate))
     {
     }
@@ -109,8 +109,8 @@ void offerCopy(QLabel* panel)
 void pressOnEnter(QAbstractButton* button)
 {
     // shared, gone with the application
-    static auto* filter =
-        new Activation(qApp, Activation::Button, [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); });
+    static auto* filter = new ActivationFilter(qApp, ActivationFilter::Button,
+                                               [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); });
     button->installEventFilter(filter);
 }
 
@@ -226,8 +226,9 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
 
 void MakeGuideLink(QLabel* label, const QString& tip)
 {
-    label->installEventFilter(
-        new Activation(label, Activation::Link, [](QWidget* link) { ShowGuide(link->window(), GuideSection::Top); }));
+    label->installEventFilter(new ActivationFilter(label, ActivationFilter::Link, [](QWidget* link) {
+        ShowGuide(link->window(), GuideSection::Top);
+    }));
     label->setCursor(Qt::PointingHandCursor);
     // It looks like a link, and a keyboard user sees when Enter would open it.
     QFont underlined = label->font();

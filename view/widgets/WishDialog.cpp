@@ -1,6 +1,7 @@
 #include "view/widgets/WishDialog.h"
 
 #include "view/bind/Binding.h"
+#include "view/widgets/DialogFrame.h"
 
 #include <QAction>
 #include <QDialog>
@@ -19,9 +20,9 @@ QString text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// Enter grants the wish. It closes the dialog once the page shows the value; a text that is no
-// value, or a wish beyond reach (whose nearest value is then set), keeps it open with one line
-// saying so, and Escape closes it.
+// Enter grants the wish. It closes the dialog once the page's panel shows the value as typed would
+// show; a text that is no value, or a wish the panel cannot show (whose nearest value is then set),
+// keeps it open with one line saying so, and Escape closes it.
 class WishDialog : public QDialog {
 public:
     WishDialog(Binding& b, Wish wish, QWidget* parent) : QDialog(parent), b_(b), wish_(wish)
@@ -52,6 +53,7 @@ public:
         layout->addWidget(entry_);
         layout->addWidget(line_);
         layout->addWidget(buttons);
+        FrameFixedDialog(this, entry_);
     }
 
     void accept() override

@@ -1,6 +1,6 @@
 #include "common/Arithmetic.h"
 #include "support/UserHand.h"
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 #include "support/StartedForm.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
 {
     EXPECT_EQ(form.Left, 0);
     EXPECT_EQ(form.Top, 0);
-    EXPECT_EQ(form.Register.PageIndex(), TForm1::eingang);
+    EXPECT_EQ(form.Register.PageIndex(), WindowModel::eingang);
     EXPECT_EQ(form.Register.PageNames()[form.Register.PageIndex()], "eingang");
     EXPECT_TRUE(form.Deckpanel.Visible());
     for (const GroupButton* b :
-         {&form.SpeedButton2, &form.SpeedButton3, &form.SpuleButton, &form.FormelButton, &form.InfoButton})
+         {&form.ResonanceButton, &form.VarCapButton, &form.SpuleButton, &form.FormelButton, &form.InfoButton})
         EXPECT_FALSE(b->Down());
 
     EXPECT_EQ(form.coil.InduktPanel.Caption(), "0,69  uH");
@@ -34,7 +34,7 @@ TEST_F(StartUp, ShowsTheStartPageCoveredWithEveryPageFilled)
 
 TEST_F(StartUp, DefaultsComputeNothingBeforeTheFirstShowing)
 {
-    TForm1 fresh;
+    WindowModel fresh;
     fresh.FormCreate();
     EXPECT_EQ(fresh.coil.AnzTrack.Position(), 10);
     EXPECT_EQ(fresh.varcap.cMaxTrack.Position(), 320);
@@ -44,17 +44,20 @@ TEST_F(StartUp, DefaultsComputeNothingBeforeTheFirstShowing)
 }
 
 struct Navigation {
-    GroupButton TForm1::*button;
-    TForm1::Page page;
+    GroupButton WindowModel::*button;
+    WindowModel::Page page;
     bool covered;
 };
 
 TEST_F(StartUp, NavigationButtonsShowTheirPageAndCoverOnlyForInfo)
 {
     const Navigation table[] = {
-        {&TForm1::SpeedButton2, TForm1::schwingkreis, false}, {&TForm1::InfoButton, TForm1::info, true},
-        {&TForm1::SpeedButton3, TForm1::drehko, false},       {&TForm1::SpuleButton, TForm1::spule, false},
-        {&TForm1::FormelButton, TForm1::formeln, false},      {&TForm1::InfoButton, TForm1::info, true},
+        {&WindowModel::ResonanceButton, WindowModel::schwingkreis, false},
+        {&WindowModel::InfoButton, WindowModel::info, true},
+        {&WindowModel::VarCapButton, WindowModel::drehko, false},
+        {&WindowModel::SpuleButton, WindowModel::spule, false},
+        {&WindowModel::FormelButton, WindowModel::formeln, false},
+        {&WindowModel::InfoButton, WindowModel::info, true},
     };
     for (const Navigation& n : table) {
         (form.*n.button).Click();
@@ -62,7 +65,7 @@ TEST_F(StartUp, NavigationButtonsShowTheirPageAndCoverOnlyForInfo)
         EXPECT_EQ(form.Deckpanel.Visible(), n.covered);
         EXPECT_TRUE((form.*n.button).Down());
     }
-    EXPECT_FALSE(form.SpeedButton2.Down()) << "one exclusive set";
+    EXPECT_FALSE(form.ResonanceButton.Down()) << "one exclusive set";
 }
 
 // Ctrl+C copies the line of the page the notebook shows, whichever control chose it; the pages
@@ -70,19 +73,19 @@ TEST_F(StartUp, NavigationButtonsShowTheirPageAndCoverOnlyForInfo)
 TEST_F(StartUp, CopyLineIsThatOfThePageShown)
 {
     EXPECT_EQ(form.CopyLine(), "") << "the start page";
-    const std::pair<GroupButton TForm1::*, std::string> table[] = {
-        {&TForm1::SpuleButton, form.coil.CopyLine()},
-        {&TForm1::SpeedButton2, form.resonance.CopyLine()},
-        {&TForm1::SpeedButton3, form.varcap.CopyLine()},
-        {&TForm1::FormelButton, ""},
-        {&TForm1::InfoButton, ""},
+    const std::pair<GroupButton WindowModel::*, std::string> table[] = {
+        {&WindowModel::SpuleButton, form.coil.CopyLine()},
+        {&WindowModel::ResonanceButton, form.resonance.CopyLine()},
+        {&WindowModel::VarCapButton, form.varcap.CopyLine()},
+        {&WindowModel::FormelButton, ""},
+        {&WindowModel::InfoButton, ""},
     };
     for (const auto& [button, line] : table) {
         (form.*button).Click();
         EXPECT_EQ(form.CopyLine(), line) << form.Register.PageNames()[form.Register.PageIndex()];
     }
     form.SpuleButton.Click();
-    form.coil.SpeedButton13.Click(); // 11 turns
+    form.coil.AnzUpButton.Click(); // 11 turns
     EXPECT_EQ(form.CopyLine().substr(0, 14), "Spule: N = 11,");
 }
 
@@ -93,7 +96,7 @@ TEST_F(StartUp, DeliverReportsAnArithmeticFaultAndRunsOn)
     EXPECT_FALSE(form.Deliver([] { throw ArithmeticFault("Division durch Null"); }));
     EXPECT_EQ(reported, "Division durch Null");
     EXPECT_TRUE(form.Deliver([&] { form.SpuleButton.Click(); }));
-    EXPECT_EQ(form.Register.PageIndex(), TForm1::spule);
+    EXPECT_EQ(form.Register.PageIndex(), WindowModel::spule);
 }
 
 } // namespace

@@ -1,17 +1,17 @@
-#include "window/Form1.h"
+#include "window/WindowModel.h"
 
 #include "common/Arithmetic.h"
 
-TForm1::TForm1()
+WindowModel::WindowModel()
 {
-    SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
-    SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
+    ResonanceButton.OnClick = [this] { ResonanceButtonClick(); };
+    VarCapButton.OnClick = [this] { VarCapButtonClick(); };
     SpuleButton.OnClick = [this] { SpuleButtonClick(); };
     FormelButton.OnClick = [this] { FormelButtonClick(); };
     InfoButton.OnClick = [this] { EnterButtonClick(); };
 }
 
-void TForm1::FormCreate()
+void WindowModel::FormCreate()
 {
     Left = 0;
     Top = 0;
@@ -20,7 +20,7 @@ void TForm1::FormCreate()
     resonance.ApplyDefaults();
 }
 
-void TForm1::FormShow()
+void WindowModel::FormShow()
 {
     resonance.LatchDefaults();
     varcap.LatchDefaults();
@@ -31,34 +31,34 @@ void TForm1::FormShow()
     resonance.ShowResonance();
 }
 
-void TForm1::showPage(Page page, bool covered)
+void WindowModel::showPage(Page page, bool covered)
 {
     Register.SetPageIndex(page);
     Deckpanel.SetVisible(covered);
 }
 
-void TForm1::SpeedButton2Click()
+void WindowModel::ResonanceButtonClick()
 {
     showPage(schwingkreis, false);
 }
-void TForm1::SpeedButton3Click()
+void WindowModel::VarCapButtonClick()
 {
     showPage(drehko, false);
 }
-void TForm1::SpuleButtonClick()
+void WindowModel::SpuleButtonClick()
 {
     showPage(spule, false);
 }
-void TForm1::FormelButtonClick()
+void WindowModel::FormelButtonClick()
 {
     showPage(formeln, false);
 }
-void TForm1::EnterButtonClick()
+void WindowModel::EnterButtonClick()
 {
     showPage(info, true);
 }
 
-std::string TForm1::CopyLine() const
+std::string WindowModel::CopyLine() const
 {
     switch (Register.PageIndex()) {
     case spule:
@@ -72,7 +72,7 @@ std::string TForm1::CopyLine() const
     }
 }
 
-bool TForm1::Deliver(const std::function<void()>& action)
+bool WindowModel::Deliver(const std::function<void()>& action)
 {
     try {
         action();

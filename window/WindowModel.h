@@ -1,10 +1,10 @@
 #pragma once
 // The main window without its widgets: who owns what, and how an event flows.
 //
-//   TForm1 ── coil (CoilCalculator)            page 0 "spule"
-//          ── resonance (ResonanceCalculator)  page 1 "schwingkreis", with the band scale
-//          ── varcap (VarCapCalculator)        page 2 "drehko"
-//          ── navigation buttons, the notebook `register`, the cover panel over the notes strip
+//   WindowModel ── coil (CoilCalculator)            page 0 "spule"
+//               ── resonance (ResonanceCalculator)  page 1 "schwingkreis", with the band scale
+//               ── varcap (VarCapCalculator)        page 2 "drehko"
+//               ── navigation buttons, the notebook `register`, the cover panel over the notes strip
 //
 // The window (view/MainWindow) builds widgets for these models and binds them; a user action
 // reaches one handler (through the view's binders, or a test), which stores values,
@@ -22,27 +22,30 @@
 #include <functional>
 #include <string>
 
-class TForm1 {
+class WindowModel {
 public:
     // The notebook's pages, by index; PageNames are their names, in the same order.
     enum Page { spule = 0, schwingkreis = 1, drehko = 2, eingang = 3, formeln = 4, info = 5 };
     static constexpr std::array<const char*, 6> PageNames = {"spule",   "schwingkreis", "drehko",
                                                              "eingang", "formeln",      "info"};
 
-    TForm1();
+    WindowModel();
 
     static constexpr const char* Caption = "  TIRAFON";
 
-    CoilCalculator coil;
-    VarCapCalculator varcap;
-    ResonanceCalculator resonance;
+    // How every page writes its numbers; the window sets the user's before the first showing.
+    NumberFormat Format;
 
-    ButtonParent ScrollBox1;
-    GroupButton SpeedButton2{ScrollBox1, 11};
-    GroupButton SpeedButton3{ScrollBox1, 11};
-    GroupButton SpuleButton{ScrollBox1, 11};
-    GroupButton FormelButton{ScrollBox1, 11};
-    GroupButton InfoButton{ScrollBox1, 11, "Info"};
+    CoilCalculator coil{Format};
+    VarCapCalculator varcap{Format};
+    ResonanceCalculator resonance{Format};
+
+    ButtonParent NavigationBox;
+    GroupButton ResonanceButton{NavigationBox, 11};
+    GroupButton VarCapButton{NavigationBox, 11};
+    GroupButton SpuleButton{NavigationBox, 11};
+    GroupButton FormelButton{NavigationBox, 11};
+    GroupButton InfoButton{NavigationBox, 11, "Info"};
     // "register" is what the notebook is called; the name is a C++ keyword.
     PageBook Register{std::vector<std::string>(PageNames.begin(), PageNames.end())};
     ValuePanel Deckpanel{{}, true}; // covers the notes strip
@@ -53,8 +56,8 @@ public:
     void FormCreate();
     void FormShow();
 
-    void SpeedButton2Click();
-    void SpeedButton3Click();
+    void ResonanceButtonClick();
+    void VarCapButtonClick();
     void SpuleButtonClick();
     void FormelButtonClick();
     void EnterButtonClick();
@@ -69,8 +72,8 @@ public:
     bool Deliver(const std::function<void()>& action);
     std::function<void(const std::string&)> OnFault;
 
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
 
 private:
     void showPage(Page page, bool covered);
