@@ -74,7 +74,8 @@ void clientPaint(benchmark::State& state)
 }
 
 // What a wish typed into the dialog costs before the page moves: every position tried on a
-// scratch copy of the page (199 turns counts; 2 x 571 + 3 x 951 positions and ranges).
+// scratch copy of the page (199 turns counts; 2 x 571 capacitance and 3 x 951 inductance
+// positions and ranges).
 void search(benchmark::State& state, Wish wish)
 {
     TestForm form;
@@ -95,6 +96,9 @@ void search(benchmark::State& state, Wish wish)
 
 BENCHMARK_CAPTURE(search, turns, Wish::TurnsForInductance)
     ->Name("Wish/turns for an inductance (199 tries)")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(search, capacitance, Wish::CapacitanceForFrequency)
+    ->Name("Wish/capacitance for a frequency (1142 tries)")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(search, inductance, Wish::InductanceForFrequency)
     ->Name("Wish/inductance for a frequency (2853 tries)")

@@ -197,16 +197,24 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
     return best;
 }
 
+// The pitch's slider counts hundredths of a millimetre; its panel shows millimetres.
+const std::array<TrackRow<CoilCalculator>, 4> CoilCalculator::Tracks = {{
+    {MEMBER(CoilCalculator, AnzTrack), MEMBER(CoilCalculator, AnzPanel), "Windungszahl", "Windungszahl"},
+    {MEMBER(CoilCalculator, AbstTrack), MEMBER(CoilCalculator, AbstPanel), "Abstand [mm]", "Abstand"},
+    {MEMBER(CoilCalculator, LngTrack), MEMBER(CoilCalculator, LngPanel), "Länge [mm]", "Länge"},
+    {MEMBER(CoilCalculator, DiamTrack), MEMBER(CoilCalculator, DiamPanel), "Durchmesser [mm]", "Durchmesser"},
+}};
+
 // The user's move by one couples, and the coupling runs once more, also at the slider's bound.
 const std::array<StepRow<CoilCalculator>, 8> CoilCalculator::Steps = {{
-    {&CoilCalculator::AnzDownButton, &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
-    {&CoilCalculator::AnzUpButton, &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
-    {&CoilCalculator::AbstDownButton, &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
-    {&CoilCalculator::AbstUpButton, &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
-    {&CoilCalculator::LngDownButton, &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
-    {&CoilCalculator::LngUpButton, &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
-    {&CoilCalculator::DiamDownButton, &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
-    {&CoilCalculator::DiamUpButton, &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
+    {MEMBER(CoilCalculator, AnzDownButton), &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},
+    {MEMBER(CoilCalculator, AnzUpButton), &CoilCalculator::AnzTrack, +1, &CoilCalculator::CoupleFromAnz},
+    {MEMBER(CoilCalculator, AbstDownButton), &CoilCalculator::AbstTrack, -1, &CoilCalculator::CoupleFromAbst},
+    {MEMBER(CoilCalculator, AbstUpButton), &CoilCalculator::AbstTrack, +1, &CoilCalculator::CoupleFromAbst},
+    {MEMBER(CoilCalculator, LngDownButton), &CoilCalculator::LngTrack, -1, &CoilCalculator::CoupleFromLng},
+    {MEMBER(CoilCalculator, LngUpButton), &CoilCalculator::LngTrack, +1, &CoilCalculator::CoupleFromLng},
+    {MEMBER(CoilCalculator, DiamDownButton), &CoilCalculator::DiamTrack, -1, &CoilCalculator::ShowCoil},
+    {MEMBER(CoilCalculator, DiamUpButton), &CoilCalculator::DiamTrack, +1, &CoilCalculator::ShowCoil},
 }};
 
 CoilCalculator::CoilCalculator(const NumberFormat& format) : format_(format)
@@ -236,26 +244,15 @@ void CoilCalculator::ApplyDefaults()
 
 void CoilCalculator::Take(const CoilCalculator& page)
 {
-    Anz = page.Anz;
-    Abst = page.Abst;
-    Lng = page.Lng;
-    Diam = page.Diam;
-    Indukt = page.Indukt;
-    AnzTrack.PlaceQuietly(page.AnzTrack.Position());
-    AbstTrack.PlaceQuietly(page.AbstTrack.Position());
-    LngTrack.PlaceQuietly(page.LngTrack.Position());
-    DiamTrack.PlaceQuietly(page.DiamTrack.Position());
+    static_cast<CoilFields&>(*this) = page;
+    for (const TrackRow<CoilCalculator>& track : Tracks) {
+        (this->*track.slider).PlaceQuietly((page.*track.slider).Position());
+        (this->*track.panel).ShowAs(page.*track.panel);
+    }
     ModusRadio.SetItemIndex(page.ModusRadio.ItemIndex());
     QuellenRadio.SetItemIndex(page.QuellenRadio.ItemIndex());
-    for (auto [to, from] : {std::pair{&AnzPanel, &page.AnzPanel},
-                            {&AbstPanel, &page.AbstPanel},
-                            {&LngPanel, &page.LngPanel},
-                            {&DiamPanel, &page.DiamPanel},
-                            {&InduktPanel, &page.InduktPanel},
-                            {&RatioWarningPanel, &page.RatioWarningPanel}}) {
-        to->SetCaption(from->Caption(), from->Description());
-        to->SetVisible(from->Visible());
-    }
+    InduktPanel.ShowAs(page.InduktPanel);
+    RatioWarningPanel.ShowAs(page.RatioWarningPanel);
 }
 
 void CoilCalculator::show(CoilTexts& t)

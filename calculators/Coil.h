@@ -125,18 +125,20 @@ struct TurnsWish {
 };
 std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double wanted);
 
-class CoilCalculator {
-public:
-    // Its numbers are written in `format`, which outlives the calculator.
-    explicit CoilCalculator(const NumberFormat& format);
-    const NumberFormat& Format() const { return format_; }
-
-    // state
+// The coil page's state, which a copy of the page takes whole (CoilCalculator::Take).
+struct CoilFields {
     int Anz = 0;                  // turns count N
     double Abst = 0;              // winding pitch in hundredths of a mm (100 = 1.00 mm)
     double Lng = 0;               // winding length in mm
     double Diam = 0;              // coil diameter in mm
     std::optional<double> Indukt; // last computed inductance in uH; none where the method has none
+};
+
+class CoilCalculator : public CoilFields {
+public:
+    // Its numbers are written in `format`, which outlives the calculator.
+    explicit CoilCalculator(const NumberFormat& format);
+    const NumberFormat& Format() const { return format_; }
 
     // controls
     ButtonParent CoilInputPanel;
@@ -173,6 +175,8 @@ public:
     void CoupleFromAbst();
     void CoupleFromLng();
 
+    // The input rows, each slider with its panel, caption and quantity.
+    static const std::array<TrackRow<CoilCalculator>, 4> Tracks;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<CoilCalculator>, 8> Steps;
 

@@ -1,5 +1,7 @@
 #include "calculators/Resonance.h"
 
+#include "calculators/Bands.h"
+
 #include "common/Arithmetic.h"
 #include "common/Nearest.h"
 #include "common/NumberEntry.h"
@@ -26,12 +28,12 @@ std::string frequencyTextAs(double mhz, double shown, std::string_view separator
 
 std::string capacitanceText(const ResonanceState& s, std::string_view separator)
 {
-    return FormatFixed(s.SkC, s.sk60 ? 1 : 0, separator) + "  pF";
+    return FormatFixed(s.SkC, s.cDecimals, separator) + "  pF";
 }
 
 std::string inductanceText(const ResonanceState& s, std::string_view separator)
 {
-    return FormatFixed(s.SkL, s.sk10 ? 2 : s.sk100 ? 1 : 0, separator) + "  uH";
+    return FormatFixed(s.SkL, s.lDecimals, separator) + "  uH";
 }
 
 } // namespace
@@ -41,30 +43,31 @@ std::string FrequencyText(double mhz, std::string_view separator)
     return frequencyTextAs(mhz, mhz, separator);
 }
 
-ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator)
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
+                                const std::optional<CapacitorRange>& tuning)
 {
     double f = ThomsonFrequency(circuit.SkL, circuit.SkC);
+    std::string figures = ResonanceBuilderText(f, separator);
+    if (tuning) {
+        figures += '\n';
+        figures += TuningRangeText(TuningRangeOf(circuit.SkL, *tuning), separator);
+    }
     return {capacitanceText(circuit, separator), inductanceText(circuit, separator), FrequencyText(f, separator), f,
-            ResonanceBuilderText(f, separator)};
+            figures};
 }
 
 std::string ResonanceCopyLine(const ResonanceTexts& shown)
 {
+    std::string figures = shown.skFFigures;
+    for (std::size_t at; (at = figures.find('\n')) != std::string::npos;)
+        figures.replace(at, 1, "; ");
     return "Schwingkreis: C = " + SingleSpaced(shown.skCPanel) + ", L = " + SingleSpaced(shown.skLPanel) +
-           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + shown.skFFigures);
+           ", f = " + SingleSpaced(shown.skFPanel) + (shown.skFFigures.empty() ? "" : "; " + figures);
 }
 
 double Wavelength(double mhz)
 {
     return Divide(299.792458, mhz); // the speed of light in 10^6 m/s
-}
-
-const Band* BandOf(double mhz)
-{
-    for (const Band& band : Bands)
-        if (band.start <= mhz && mhz <= band.end)
-            return &band;
-    return nullptr;
 }
 
 std::string WavelengthText(double metres, std::string_view separator)
@@ -83,17 +86,12 @@ std::string WavelengthText(double metres, std::string_view separator)
 std::string ResonanceBuilderText(double mhz, std::string_view separator)
 {
     std::string text = "Wellenlänge " + WavelengthText(Wavelength(mhz), separator) + ", ";
-    const Band* band = BandOf(mhz);
-    if (!band)
+    const std::vector<const Allocation*> bands = BandsAt(mhz);
+    if (bands.empty())
         return text + "zwischen den Bändern";
-    if (band->name == "LW")
-        return text + "Langwellenband (LW)";
-    if (band->name == "MW")
-        return text + "Mittelwellenband (MW)";
-    if (band->name.empty()) // a bar the scale leaves without a figure
-        return text + "Band " + FormatFixed(band->start, 1, separator) + " … " + FormatFixed(band->end, 1, separator) +
-               " MHz";
-    return text + std::string(band->name) + "-m-Band";
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        text += (i ? " und " : "") + std::string(bands[i]->name);
+    return text;
 }
 
 std::optional<double> ReadFrequency(std::string_view typed, std::string_view separator)
@@ -114,19 +112,23 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
     return std::nullopt;
 }
 
-const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack,
-                                    &ResonanceCalculator::skCPanel,
-                                    {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600}};
-const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack,
-                                   &ResonanceCalculator::skLPanel,
-                                   {&ResonanceCalculator::sk10, &ResonanceCalculator::sk100,
-                                    &ResonanceCalculator::sk1000}};
+const TunedSlider CapacitanceSlider{&ResonanceCalculator::skCTrack, &ResonanceCalculator::skCPanel};
+const TunedSlider InductanceSlider{&ResonanceCalculator::skLTrack, &ResonanceCalculator::skLPanel};
+
+std::vector<GroupButton ResonanceCalculator::*> TunedSlider::Ranges() const
+{
+    std::vector<GroupButton ResonanceCalculator::*> buttons;
+    for (const RangeRow<ResonanceCalculator>& row : ResonanceCalculator::Ranges)
+        if (row.slider == slider)
+            buttons.push_back(row.button);
+    return buttons;
+}
 
 std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
                                               double wanted)
 {
     // The latched range first, so that a tie keeps it.
-    std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.ranges;
+    std::vector<GroupButton ResonanceCalculator::*> ranges = tuned.Ranges();
     std::stable_partition(ranges.begin(), ranges.end(), [&circuit](auto range) { return (circuit.*range).Down(); });
 
     ResonanceCalculator trial(circuit.Format());
@@ -153,30 +155,48 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
     return best;
 }
 
+// The units are the latched ranges' (pF or uH), so the captions name none.
+const std::array<TrackRow<ResonanceCalculator>, 2> ResonanceCalculator::Tracks = {{
+    {MEMBER(ResonanceCalculator, skCTrack), MEMBER(ResonanceCalculator, skCPanel), "Kapazität", "Kapazität"},
+    {MEMBER(ResonanceCalculator, skLTrack), MEMBER(ResonanceCalculator, skLPanel), "Induktivität", "Induktivität"},
+}};
+
 // The user's move by one, and a refresh, also at the slider's bound.
 const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
-    {&ResonanceCalculator::skCDownButton, &ResonanceCalculator::skCTrack, -1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skCUpButton, &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skLDownButton, &ResonanceCalculator::skLTrack, -1, &ResonanceCalculator::ShowResonance},
-    {&ResonanceCalculator::skLUpButton, &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skCDownButton), &ResonanceCalculator::skCTrack, -1,
+     &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skCUpButton), &ResonanceCalculator::skCTrack, +1, &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skLDownButton), &ResonanceCalculator::skLTrack, -1,
+     &ResonanceCalculator::ShowResonance},
+    {MEMBER(ResonanceCalculator, skLUpButton), &ResonanceCalculator::skLTrack, +1, &ResonanceCalculator::ShowResonance},
+}};
+
+// The value at the slider's maximum is what the caption says.
+const std::array<RangeRow<ResonanceCalculator>, 5> ResonanceCalculator::Ranges = {{
+    {MEMBER(ResonanceCalculator, sk60), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 10, 1,
+     "Kapazitätsbereich 60 pF"},
+    {MEMBER(ResonanceCalculator, sk600), &ResonanceCalculator::skCTrack, &ResonanceCalculator::SkC, 1, 1, 0,
+     "Kapazitätsbereich 600 pF"},
+    {MEMBER(ResonanceCalculator, sk10), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 100, 2,
+     "Induktivitätsbereich 10 µH"},
+    {MEMBER(ResonanceCalculator, sk100), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 10, 1,
+     "Induktivitätsbereich 100 µH"},
+    {MEMBER(ResonanceCalculator, sk1000), &ResonanceCalculator::skLTrack, &ResonanceCalculator::SkL, 1, 1, 0,
+     "Induktivitätsbereich 1 mH"},
 }};
 
 ResonanceCalculator::ResonanceCalculator(const NumberFormat& format) : Scale(format), format_(format)
 {
     skCTrack.OnChange = [this](MoveOrigin origin) { skCTrackChange(origin); };
     skLTrack.OnChange = [this](MoveOrigin origin) { skLTrackChange(origin); };
-    sk60.OnClick = [this] { sk60Click(); };
-    sk600.OnClick = [this] { sk600Click(); };
-    sk10.OnClick = [this] { sk10Click(); };
-    sk100.OnClick = [this] { sk100Click(); };
-    sk1000.OnClick = [this] { sk1000Click(); };
     BindSteps(*this, Steps);
+    BindRanges(*this, Ranges, &ResonanceCalculator::ShowResonance);
 }
 
 void ResonanceCalculator::ApplyDefaults()
 {
-    // No range button is latched yet, so the handlers store p itself, which agrees with the
-    // "1 mH" and "600 pF" ranges latched at first showing.
+    // No range button is latched yet, so the values stay as set, which agrees with the "1 mH" and
+    // "600 pF" ranges latched at first showing.
     SkL = 200;
     skLTrack.SetPosition(200);
     SkC = 500;
@@ -191,36 +211,25 @@ void ResonanceCalculator::LatchDefaults()
 
 void ResonanceCalculator::Take(const ResonanceCalculator& page)
 {
-    SkC = page.SkC;
-    SkL = page.SkL;
-    SkF = page.SkF;
-    skCTrack.PlaceQuietly(page.skCTrack.Position());
-    skLTrack.PlaceQuietly(page.skLTrack.Position());
-    for (auto button : {&ResonanceCalculator::sk60, &ResonanceCalculator::sk600, &ResonanceCalculator::sk10,
-                        &ResonanceCalculator::sk100, &ResonanceCalculator::sk1000})
-        (this->*button).SetDown((page.*button).Down());
-    for (auto [to, from] :
-         {std::pair{&skCPanel, &page.skCPanel}, {&skLPanel, &page.skLPanel}, {&skFPanel, &page.skFPanel}})
-        to->SetCaption(from->Caption(), from->Description());
+    static_cast<ResonanceFields&>(*this) = page;
+    for (const TrackRow<ResonanceCalculator>& track : Tracks) {
+        (this->*track.slider).PlaceQuietly((page.*track.slider).Position());
+        (this->*track.panel).ShowAs(page.*track.panel);
+    }
+    for (const RangeRow<ResonanceCalculator>& range : Ranges)
+        (this->*range.button).SetDown((page.*range.button).Down());
+    skFPanel.ShowAs(page.skFPanel);
     Scale.MarkerX = page.Scale.MarkerX;
+    Tuning = page.Tuning;
 }
 
-// Slider position to value under the latched range; each range button names the value at the
-// slider's maximum.
-double ResonanceCalculator::capacitance() const
+ResonanceState ResonanceCalculator::State() const
 {
-    int p = skCTrack.Position();
-    return sk60.Down() ? p / 10.0 : p;
-}
-
-double ResonanceCalculator::inductance() const
-{
-    int p = skLTrack.Position();
-    if (sk10.Down())
-        return p / 100.0;
-    if (sk100.Down())
-        return p / 10.0;
-    return p;
+    auto decimals = [this](Slider ResonanceCalculator::*slider) {
+        const RangeRow<ResonanceCalculator>* range = LatchedRange(*this, Ranges, slider);
+        return range ? range->decimals : 0;
+    };
+    return {SkC, SkL, decimals(&ResonanceCalculator::skCTrack), decimals(&ResonanceCalculator::skLTrack)};
 }
 
 void ResonanceCalculator::ShowResonance()
@@ -228,7 +237,7 @@ void ResonanceCalculator::ShowResonance()
     const std::string& separator = format_.separator;
     ResonanceTexts t;
     try {
-        t = ResonanceDisplay(State(), separator);
+        t = ResonanceDisplay(State(), separator, Tuning);
         FreqToX(t.SkF); // a frequency the scale cannot place faults here, before anything is written
     } catch (const ArithmeticFault&) {
         // The frequency, its panel, tooltip and marker stay as they were, together; the values'
@@ -241,6 +250,7 @@ void ResonanceCalculator::ShowResonance()
     skLPanel.SetCaption(std::move(t.skLPanel));
     SkF = t.SkF;
     skFPanel.SetCaption(std::move(t.skFPanel), std::move(t.skFFigures));
+    showTuning();
     Scale.DrawMarker(SkF);
 }
 
@@ -251,47 +261,32 @@ std::string ResonanceCalculator::CopyLine() const
 
 void ResonanceCalculator::skCTrackChange(MoveOrigin origin)
 {
-    SkC = capacitance();
+    ReadRange(*this, Ranges, &ResonanceCalculator::skCTrack);
     if (origin == MoveOrigin::User)
         ShowResonance();
 }
 
 void ResonanceCalculator::skLTrackChange(MoveOrigin origin)
 {
-    SkL = inductance();
+    ReadRange(*this, Ranges, &ResonanceCalculator::skLTrack);
     if (origin == MoveOrigin::User)
         ShowResonance();
 }
 
-// A range button keeps the slider where it is and re-reads the value under the new range.
-void ResonanceCalculator::sk60Click()
+void ResonanceCalculator::showTuning()
 {
-    SkC = capacitance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk600Click()
-{
-    SkC = capacitance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk10Click()
-{
-    SkL = inductance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk100Click()
-{
-    SkL = inductance();
-    ShowResonance();
-}
-void ResonanceCalculator::sk1000Click()
-{
-    SkL = inductance();
-    ShowResonance();
+    if (Tuning) {
+        const FrequencyRange range = TuningRangeOf(SkL, *Tuning);
+        Scale.DrawRange(range.low, range.high);
+    } else {
+        Scale.EraseRange();
+    }
 }
 
 void ResonanceCalculator::ClientPaint()
 {
     Scale.DrawScale();
+    if (Tuning)
+        showTuning();
     Scale.DrawMarker(SkF);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Resonant frequency of an LC circuit by Thomson's formula: C in pF, L in uH, f in MHz.
 
+#include "calculators/TuningRange.h"
 #include "canvas/FrequencyScale.h"
 #include "model/Controls.h"
 
@@ -17,34 +18,36 @@ double ThomsonFrequency(double lMicrohenry, double cPicofarad);
 // in kHz without decimals ("503  kHz").
 std::string FrequencyText(double mhz, std::string_view separator);
 
-// What the page's texts and result are made from: the two values and the latched ranges that
-// change their digits (sk60: C in tenths of a pF; sk10, sk100: L in hundredths, tenths of a uH).
+// What the page's texts and result are made from: the two values and the digits their latched
+// ranges show them with (ResonanceCalculator::Ranges).
 struct ResonanceState {
     double SkC, SkL;
-    bool sk60, sk10, sk100;
+    int cDecimals, lDecimals;
 };
 
 // The panels' texts for a state, with the frequency they show; skFFigures, the frequency panel's
-// description, are what a builder needs next (ResonanceBuilderText).
+// description, are what a builder needs next (ResonanceBuilderText), and on a line of its own the
+// range a variable capacitor tunes with the page's L, when one is shown (TuningRangeText).
 struct ResonanceTexts {
     std::string skCPanel, skLPanel, skFPanel;
     double SkF; // in MHz
     std::string skFFigures;
 };
-ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator);
+ResonanceTexts ResonanceDisplay(const ResonanceState& circuit, std::string_view separator,
+                                const std::optional<CapacitorRange>& tuning = std::nullopt);
 
-// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures:
-// "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern".
+// The line Ctrl+C copies, made from the texts the panels show, then the builder's figures, their
+// lines joined by "; ": "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m,
+// zwischen den Bändern".
 std::string ResonanceCopyLine(const ResonanceTexts& shown);
 
 // The wavelength in m of a frequency in MHz, c / f.
 double Wavelength(double mhz);
 // A wavelength in m with three significant digits, at most two decimals: "596 m", "50,0 m", "2,31 m".
 std::string WavelengthText(double metres, std::string_view separator);
-// The band of the scale's own table a frequency (MHz) falls in, edges included; none between them.
-const Band* BandOf(double mhz);
-// What a builder needs next: "Wellenlänge 596 m, Mittelwellenband (MW)", "Wellenlänge 49,6 m,
-// 49-m-Band", "… zwischen den Bändern".
+// What a builder needs next: the wavelength and what the frequency is used for today (Bands.h):
+// "Wellenlänge 596 m, zwischen den Bändern", "Wellenlänge 50,0 m, 49-m-Rundfunkband", "Wellenlänge
+// 41,6 m, 40-m-Amateurfunkband und 41-m-Rundfunkband" where one band ends as the next begins.
 std::string ResonanceBuilderText(double mhz, std::string_view separator);
 
 // A wanted frequency as the user types it: "1,5 MHz", "530 kHz", "5 Hz", "1,5 GHz", or a bare number
@@ -53,11 +56,12 @@ std::optional<double> ReadFrequency(std::string_view typed, std::string_view sep
 
 class ResonanceCalculator;
 
-// The slider a frequency is wished for with, its value panel and its range buttons in table order.
+// The slider a frequency is wished for with, and its value panel.
 struct TunedSlider {
     Slider ResonanceCalculator::*slider;
     ValuePanel ResonanceCalculator::*panel;
-    std::vector<GroupButton ResonanceCalculator::*> ranges;
+    // Its range buttons, in the order of the page's table (ResonanceCalculator::Ranges).
+    std::vector<GroupButton ResonanceCalculator::*> Ranges() const;
 };
 extern const TunedSlider CapacitanceSlider, InductanceSlider;
 
@@ -78,16 +82,18 @@ struct RangeWish {
 std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit, const TunedSlider& tuned,
                                               double wanted);
 
-class ResonanceCalculator {
+// The resonance page's state, which a copy of the page takes whole (ResonanceCalculator::Take).
+struct ResonanceFields {
+    double SkC = 0; // capacitance in pF
+    double SkL = 0; // inductance in uH
+    double SkF = 0; // resonant frequency in MHz
+};
+
+class ResonanceCalculator : public ResonanceFields {
 public:
     // Its numbers are written in `format`, which outlives the calculator.
     explicit ResonanceCalculator(const NumberFormat& format);
     const NumberFormat& Format() const { return format_; }
-
-    // state
-    double SkC = 0; // capacitance in pF
-    double SkL = 0; // inductance in uH
-    double SkF = 0; // resonant frequency in MHz
 
     // controls
     ButtonParent ResonanceInputPanel;
@@ -100,11 +106,14 @@ public:
     GroupButton sk10{ResonanceInputPanel, 1, "10 uH"}, sk100{ResonanceInputPanel, 1, "100 uH"},
         sk1000{ResonanceInputPanel, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
+    // The variable capacitor whose tuning range the page shows with its L, on the scale and in the
+    // frequency panel's description; none: no range shown. Part of the window's state only.
+    std::optional<CapacitorRange> Tuning;
 
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
-    ResonanceState State() const { return {SkC, SkL, sk60.Down(), sk10.Down(), sk100.Down()}; }
+    ResonanceState State() const;
 
     // Becomes a copy of `page`: its fields, slider positions, latched ranges and panels, without
     // running a handler. For a scratch calculator that tries a move; it draws on no canvas.
@@ -116,17 +125,16 @@ public:
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The input rows, each slider with its panel, caption and quantity.
+    static const std::array<TrackRow<ResonanceCalculator>, 2> Tracks;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<ResonanceCalculator>, 4> Steps;
+    // The range buttons, each with its slider and what a position is worth under it.
+    static const std::array<RangeRow<ResonanceCalculator>, 5> Ranges;
 
     // handlers
     void skCTrackChange(MoveOrigin origin);
     void skLTrackChange(MoveOrigin origin);
-    void sk60Click();
-    void sk600Click();
-    void sk10Click();
-    void sk100Click();
-    void sk1000Click();
     void ClientPaint();
 
     ResonanceCalculator(const ResonanceCalculator&) = delete;
@@ -135,6 +143,5 @@ public:
 private:
     const NumberFormat& format_;
 
-    double capacitance() const;
-    double inductance() const;
+    void showTuning(); // the tuning range on the scale, or none
 };

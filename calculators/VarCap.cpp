@@ -18,8 +18,8 @@ VarCapTexts VarCapDisplay(const VarCapState& capacitor, std::string_view separat
     double lo = SeriesParallel(s.CMin, s.CSer, s.CPar), hi = SeriesParallel(s.CMax, s.CSer, s.CPar);
     return {pF(s.CMin, 0),
             pF(s.CMax, 0),
-            s.CSer >= 1000 ? FormatFixed(s.CSer / 1000, 2, separator) + "  nF" : pF(s.CSer, 0),
-            pF(s.CPar, 1),
+            s.CSer >= 1000 ? FormatFixed(s.CSer / 1000, 2, separator) + "  nF" : pF(s.CSer, s.serDecimals),
+            pF(s.CPar, s.parDecimals),
             pF(lo, 1),
             pF(hi, 1),
             pF(hi - lo, 1),
@@ -48,12 +48,33 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
     return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
+// All in pF; the panels name the unit.
+const std::array<TrackRow<VarCapCalculator>, 4> VarCapCalculator::Tracks = {{
+    {MEMBER(VarCapCalculator, cMinTrack), MEMBER(VarCapCalculator, cMinPanel), "Min. Kapazität", "Min. Kapazität"},
+    {MEMBER(VarCapCalculator, cMaxTrack), MEMBER(VarCapCalculator, cMaxPanel), "Max. Kapazität", "Max. Kapazität"},
+    {MEMBER(VarCapCalculator, cSerTrack), MEMBER(VarCapCalculator, cSerPanel), "C1", "C1"},
+    {MEMBER(VarCapCalculator, cParTrack), MEMBER(VarCapCalculator, cParPanel), "C2", "C2"},
+}};
+
 // The user's move by one; C1's and C2's handlers refresh, so a step at the bound changes nothing.
 const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
-    {&VarCapCalculator::cSerDownButton, &VarCapCalculator::cSerTrack, -1, nullptr},
-    {&VarCapCalculator::cSerUpButton, &VarCapCalculator::cSerTrack, +1, nullptr},
-    {&VarCapCalculator::cParDownButton, &VarCapCalculator::cParTrack, -1, nullptr},
-    {&VarCapCalculator::cParUpButton, &VarCapCalculator::cParTrack, +1, nullptr},
+    {MEMBER(VarCapCalculator, cSerDownButton), &VarCapCalculator::cSerTrack, -1, nullptr},
+    {MEMBER(VarCapCalculator, cSerUpButton), &VarCapCalculator::cSerTrack, +1, nullptr},
+    {MEMBER(VarCapCalculator, cParDownButton), &VarCapCalculator::cParTrack, -1, nullptr},
+    {MEMBER(VarCapCalculator, cParUpButton), &VarCapCalculator::cParTrack, +1, nullptr},
+}};
+
+// The value at the slider's maximum is what the caption says; C1 shows whole pF (from 1 nF on in nF
+// with two decimals), C2 tenths of a pF.
+const std::array<RangeRow<VarCapCalculator>, 4> VarCapCalculator::Ranges = {{
+    {MEMBER(VarCapCalculator, ser1), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 1, 1, 0,
+     "C1-Bereich 200 pF"},
+    {MEMBER(VarCapCalculator, ser2), &VarCapCalculator::cSerTrack, &VarCapCalculator::CSer, 10, 1, 0,
+     "C1-Bereich 2 nF"},
+    {MEMBER(VarCapCalculator, par1), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 1, 2, 1,
+     "C2-Bereich 50 pF"},
+    {MEMBER(VarCapCalculator, par2), &VarCapCalculator::cParTrack, &VarCapCalculator::CPar, 5, 1, 1,
+     "C2-Bereich 500 pF"},
 }};
 
 VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
@@ -62,11 +83,18 @@ VarCapCalculator::VarCapCalculator(const NumberFormat& format) : format_(format)
     cMaxTrack.OnChange = [this](MoveOrigin origin) { cMaxTrackChange(origin); };
     cSerTrack.OnChange = [this](MoveOrigin) { cSerTrackChange(); };
     cParTrack.OnChange = [this](MoveOrigin) { cParTrackChange(); };
-    ser1.OnClick = [this] { ser1Click(); };
-    ser2.OnClick = [this] { ser2Click(); };
-    par1.OnClick = [this] { par1Click(); };
-    par2.OnClick = [this] { par2Click(); };
     BindSteps(*this, Steps);
+    BindRanges(*this, Ranges, &VarCapCalculator::ShowVarCap);
+}
+
+VarCapState VarCapCalculator::State() const
+{
+    VarCapState s{CMin, CMax, CSer, CPar};
+    if (const RangeRow<VarCapCalculator>* ser = LatchedRange(*this, Ranges, &VarCapCalculator::cSerTrack))
+        s.serDecimals = ser->decimals;
+    if (const RangeRow<VarCapCalculator>* par = LatchedRange(*this, Ranges, &VarCapCalculator::cParTrack))
+        s.parDecimals = par->decimals;
+    return s;
 }
 
 void VarCapCalculator::ApplyDefaults()
@@ -135,58 +163,16 @@ void VarCapCalculator::cMaxTrackChange(MoveOrigin origin)
     ShowVarCap();
 }
 
-// Slider position to value under the latched range; each range button names the value at the
-// slider's maximum. With no range latched yet the value stays as it is.
-double VarCapCalculator::series() const
-{
-    int p = cSerTrack.Position();
-    if (ser1.Down())
-        return p;
-    if (ser2.Down())
-        return p * 10;
-    return CSer;
-}
-
-double VarCapCalculator::parallel() const
-{
-    int p = cParTrack.Position();
-    if (par1.Down())
-        return p / 2.0;
-    if (par2.Down())
-        return p * 5;
-    return CPar;
-}
-
 // C1 and C2 refresh on every change, whoever made it, so their step buttons need not.
 void VarCapCalculator::cSerTrackChange()
 {
-    CSer = series();
+    ReadRange(*this, Ranges, &VarCapCalculator::cSerTrack);
     ShowVarCap();
 }
 void VarCapCalculator::cParTrackChange()
 {
-    CPar = parallel();
+    ReadRange(*this, Ranges, &VarCapCalculator::cParTrack);
     ShowVarCap();
 }
 
 // A range button keeps the slider where it is and re-reads the value under the new range.
-void VarCapCalculator::ser1Click()
-{
-    CSer = series();
-    ShowVarCap();
-}
-void VarCapCalculator::ser2Click()
-{
-    CSer = series();
-    ShowVarCap();
-}
-void VarCapCalculator::par1Click()
-{
-    CPar = parallel();
-    ShowVarCap();
-}
-void VarCapCalculator::par2Click()
-{
-    CPar = parallel();
-    ShowVarCap();
-}

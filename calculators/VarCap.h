@@ -12,9 +12,11 @@
 // The resulting capacitance of c in series with c1, with c2 across the pair.
 double SeriesParallel(double c, double c1, double c2);
 
-// What the page's texts and results are made from.
+// What the page's texts and results are made from: the four values, and the digits C1 (in pF) and
+// C2 are shown with under their latched ranges (VarCapCalculator::Ranges).
 struct VarCapState {
     double CMin, CMax, CSer, CPar;
+    int serDecimals = 0, parDecimals = 1;
 };
 
 // The panels' texts for a state, with the results they show; cDiffFigures, the difference panel's
@@ -67,32 +69,29 @@ public:
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
 
-    VarCapState State() const { return {CMin, CMax, CSer, CPar}; }
+    VarCapState State() const;
 
     // Computes the state's texts and results, stores the results and writes the panels.
     void ShowVarCap();
     // The page's copy line, from what its panels show now.
     std::string CopyLine() const;
 
+    // The input rows, each slider with its panel, caption and quantity.
+    static const std::array<TrackRow<VarCapCalculator>, 4> Tracks;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<VarCapCalculator>, 4> Steps;
+    // The range buttons, each with its slider and what a position is worth under it.
+    static const std::array<RangeRow<VarCapCalculator>, 4> Ranges;
 
     // handlers
     void cMinTrackChange(MoveOrigin origin);
     void cMaxTrackChange(MoveOrigin origin);
     void cSerTrackChange();
     void cParTrackChange();
-    void ser1Click();
-    void ser2Click();
-    void par1Click();
-    void par2Click();
 
     VarCapCalculator(const VarCapCalculator&) = delete;
     VarCapCalculator& operator=(const VarCapCalculator&) = delete;
 
 private:
     const NumberFormat& format_;
-
-    double series() const;   // C1 from its slider
-    double parallel() const; // C2 from its slider
 };

@@ -3,6 +3,7 @@
 #include "common/Arithmetic.h"
 #include "common/UStandard.h"
 
+#include <algorithm>
 #include <cmath>
 
 int FreqToX(double f)
@@ -77,8 +78,52 @@ void FrequencyScale::EraseMarker()
     if (canvas_) {
         canvas_->SetPenColour(ScaleColour::Lane);
         markerLines(MarkerX);
+        if (Range)
+            rangeBlocks(ScaleColour::Range); // what the marker covered of it, on the same device pixels
     }
     MarkerX = 0;
+}
+
+void FrequencyScale::rangeBlocks(Colour c)
+{
+    using namespace ScaleRows;
+    const int from = std::max(Range->from, 0), to = std::min(Range->to, canvas_->Width() - 1);
+    if (from > to)
+        return; // beyond either edge of the strip
+    canvas_->SetPenColour(c);
+    canvas_->SetBrushColour(c);
+    canvas_->Rectangle(from, RangeBar, to + 1, RangeBarEnd);
+    if (from == Range->from)
+        canvas_->Rectangle(from, RangeEnds, from + 1, RangeEndsEnd);
+    if (to == Range->to)
+        canvas_->Rectangle(to, RangeEnds, to + 1, RangeEndsEnd);
+}
+
+void FrequencyScale::EraseRange()
+{
+    if (!Range)
+        return;
+    if (canvas_) {
+        rangeBlocks(ScaleColour::Lane);
+        if (MarkerX != 0) {
+            canvas_->SetPenColour(ScaleColour::Marker);
+            markerLines(MarkerX);
+        }
+    }
+    Range.reset();
+}
+
+void FrequencyScale::DrawRange(double low, double high)
+{
+    EraseRange();
+    Range = RangeX{FreqToX(low), FreqToX(high)};
+    if (canvas_) {
+        rangeBlocks(ScaleColour::Range);
+        if (MarkerX != 0) {
+            canvas_->SetPenColour(ScaleColour::Marker);
+            markerLines(MarkerX);
+        }
+    }
 }
 
 void FrequencyScale::DrawMarker(double f)

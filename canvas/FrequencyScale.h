@@ -8,6 +8,7 @@
 #include "common/UStandard.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 struct Band {
@@ -40,6 +41,9 @@ inline constexpr int Marker = 32, MarkerEnd = 53; // inside the lane, clear of b
 inline constexpr int BandStrip = LaneEnd;         // the lower strip, down to the bottom
 inline constexpr int Bars = BandStrip, BarsEnd = 68;
 inline constexpr int BandLabels = 70; // the band labels' top
+// A tuning range in the lane, behind the marker: a thin bar between two end ticks.
+inline constexpr int RangeEnds = 35, RangeEndsEnd = 50;
+inline constexpr int RangeBar = 40, RangeBarEnd = 45;
 } // namespace ScaleRows
 
 // x of frequency f (MHz): 1 MHz at 270, a decade about 253 pixels.
@@ -59,8 +63,19 @@ public:
     void DrawMarker(double f);
     void EraseMarker();
 
+    // The tuning range drawn, from the x of its lowest to that of its highest frequency, both
+    // included; none while no range is shown, and then nothing here draws or erases anything more.
+    struct RangeX {
+        int from, to;
+    };
+    std::optional<RangeX> Range;
+    // Moves the range to low ... high (MHz) in the lane; the marker stays on top of it.
+    void DrawRange(double low, double high);
+    void EraseRange();
+
 private:
     void markerLines(int x);
+    void rangeBlocks(Colour c); // the range's bar and ends in colour c, cut to the canvas
 
     const NumberFormat& format_;
     Canvas* canvas_ = nullptr;

@@ -102,6 +102,12 @@ void ValuePanel::SetCaption(std::string text, std::string description)
     shown();
 }
 
+void ValuePanel::ShowAs(const ValuePanel& other)
+{
+    SetCaption(other.caption_, other.description_);
+    SetVisible(other.visible_);
+}
+
 void ValuePanel::SetVisible(bool visible)
 {
     visible_ = visible;

@@ -42,11 +42,37 @@ private:
 };
 
 class GroupButton;
+class ValuePanel;
+
+// A member with its name, for a row of a page's table: MEMBER(CoilCalculator, AnzDownButton).
+#define MEMBER(Page, member) #member, &Page::member
+
+// A row of a page's input panel: the slider (its range and page size are its member's) and the
+// panel that shows its value, the row's caption with its unit, and the quantity a screen reader
+// calls the slider and the panel by (both UTF-8).
+template <class Page> struct TrackRow {
+    const char* name; // the slider's, as its member is called (MEMBER)
+    Slider Page::*slider;
+    const char* panelName; // the panel's (MEMBER)
+    ValuePanel Page::*panel;
+    const char* caption;
+    const char* quantity;
+};
+
+// The row of `slider` in `rows` (a page's table); nullptr where it has none.
+template <class Page, class Rows> const TrackRow<Page>* TrackOf(const Rows& rows, Slider Page::*slider)
+{
+    for (const TrackRow<Page>& row : rows)
+        if (row.slider == slider)
+            return &row;
+    return nullptr;
+}
 
 // A page's step button: a click is the user's move of `slider` by `by`, then `then` (the page's
 // coupling or refresh; nullptr: the slider's own handler is all), which so runs also where the
 // slider stands at its bound and does not move.
 template <class Page> struct StepRow {
+    const char* name; // the button's, as its member is called (MEMBER)
     GroupButton Page::*button;
     Slider Page::*slider;
     int by;
@@ -55,6 +81,28 @@ template <class Page> struct StepRow {
 
 // Gives every step button of `rows` (a page's table, which outlives it) the one rule of its row.
 template <class Page, class Rows> void BindSteps(Page& page, const Rows& rows);
+
+// A page's latching range button: under it the value at slider position p is p × times / per, its
+// panel shows the value with `decimals`, and its caption names the value at the slider's maximum.
+template <class Page> struct RangeRow {
+    const char* name; // the button's, as its member is called (MEMBER)
+    GroupButton Page::*button;
+    Slider Page::*slider;
+    double Page::*value;
+    int times, per;
+    int decimals;
+    const char* spoken; // what a screen reader calls it, the whole quantity its caption abbreviates (UTF-8)
+};
+
+// The latched one of the ranges of `slider` in `rows`; nullptr while none is latched.
+template <class Page, class Rows>
+const RangeRow<Page>* LatchedRange(const Page& page, const Rows& rows, Slider Page::*slider);
+// Stores the value of `slider`'s position under its latched range; while none is latched the value
+// stays as it is.
+template <class Page, class Rows> void ReadRange(Page& page, const Rows& rows, Slider Page::*slider);
+// Gives every range button of `rows` (a page's table, which outlives it) the one rule: the slider
+// stays where it is, its value is read under the new range, then `show` refreshes the page.
+template <class Page, class Rows> void BindRanges(Page& page, const Rows& rows, void (Page::*show)());
 
 // The container a group button sits in: buttons of one parent with the same non-zero group index
 // form an exclusive set.
@@ -105,6 +153,30 @@ template <class Page, class Rows> void BindSteps(Page& page, const Rows& rows)
         };
 }
 
+template <class Page, class Rows>
+const RangeRow<Page>* LatchedRange(const Page& page, const Rows& rows, Slider Page::*slider)
+{
+    for (const RangeRow<Page>& row : rows)
+        if (row.slider == slider && (page.*row.button).Down())
+            return &row;
+    return nullptr;
+}
+
+template <class Page, class Rows> void ReadRange(Page& page, const Rows& rows, Slider Page::*slider)
+{
+    if (const RangeRow<Page>* row = LatchedRange(page, rows, slider))
+        page.*row->value = (page.*slider).Position() * row->times / double(row->per);
+}
+
+template <class Page, class Rows> void BindRanges(Page& page, const Rows& rows, void (Page::*show)())
+{
+    for (const RangeRow<Page>& row : rows)
+        (page.*row.button).OnClick = [&page, &rows, &row, show] {
+            ReadRange(page, rows, row.slider);
+            (page.*show)();
+        };
+}
+
 // A radio group: the chosen item's index (0-based).
 class ChoiceGroup {
 public:
@@ -136,6 +208,8 @@ public:
     // A caption and the description that goes with it (none: empty), written together.
     void SetCaption(std::string text, std::string description = {});
     void SetVisible(bool visible);
+    // Shows what `other` shows: its caption, description and visibility (a scratch copy of a page).
+    void ShowAs(const ValuePanel& other);
 
     std::function<void()> OnShown; // caption, description or visibility changed; the widget's
 

@@ -1,23 +1,8 @@
 #!/usr/bin/env bash
-# Generates the named locales (such as de_DE.UTF-8) that the system does not have yet; the
-# start-up test runs the program under them.
+# Generates the named locales (such as de_DE.UTF-8) that the system does not have yet, in the one
+# root step of tools/deps.sh (which also installs the packages tirafon needs, if any is missing).
 # Usage: tools/locales.sh locale …
 set -euo pipefail
-. "$(dirname "$0")/root.sh"
-have=$(locale -a | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
-missing=()
-for l in "$@"; do
-    norm=$(echo "$l" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
-    grep -qx "$norm" <<<"$have" || missing+=("$l")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-as_root "tirafon's tests need the locales ${missing[*]}" "$(realpath "$0") ${missing[*]}" -- "$0" "$@"
-echo "generating locales: ${missing[*]}"
-for l in "${missing[@]}"; do
-    charset=${l##*.}
-    # uncomment the line in /etc/locale.gen, or add it
-    if ! sed -i "s/^# *\($l $charset\)\$/\1/" /etc/locale.gen || ! grep -qx "$l $charset" /etc/locale.gen; then
-        echo "$l $charset" | tee -a /etc/locale.gen >/dev/null
-    fi
-done
-locale-gen
+args=()
+for l in "$@"; do args+=(--locale "$l"); done
+exec "$(dirname "$0")/deps.sh" --for "to test tirafon" "${args[@]}"

@@ -4,10 +4,7 @@
 # no font is matched, opened or hinted for a picture. The tool is outline_svg (tools/outline_svg.cpp,
 # Qt SVG's own text layout), built in the dev preset. Run it after editing a source and commit
 # both files.
-# The outlines are those of the fonts the sources name, as Debian 12 has them: Liberation 1.07
-# (fonts-liberation) and DejaVu 2.37 (fonts-dejavu-core, for the superscripts Liberation lacks).
-# Debian 13 has Liberation 2, whose letters differ, and a font Qt falls back to would be whatever
-# the machine has; so the script makes them only where exactly those fonts are installed.
+# Only with Debian 12's Liberation 1.07 and DejaVu 2.37, whose outlines they are (see the README).
 # Usage: tools/outline-svg.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +15,9 @@ for font in fonts-liberation=1:1.07 fonts-dejavu-core=2.37; do
         exit 1
     fi
 done
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target outline_svg >/dev/null
 for source in view/resources/source/*.svg; do

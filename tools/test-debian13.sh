@@ -2,41 +2,47 @@
 # Builds tirafon and runs its whole test suite on Debian 13 "trixie", inside a root made with
 # debootstrap, from a Debian machine. Run as root (or it runs itself with sudo).
 # The root is kept in TIRAFON_DEBIAN13_ROOT (default ~/.cache/tirafon/debian13), so later runs
-# reuse it and its build; delete that folder to start afresh.
+# reuse it and its build; --remove deletes it (it is root's, so this too is a root step).
 # Usage: tools/test-debian13.sh [command to run in the tree instead of tools/test.sh …]
+#        tools/test-debian13.sh --remove
 # TIRAFON_DEBIAN13_PREPARE names a command run in the tree after the packages and before that one,
 # still with the network (tools/windows.sh fetches its packages and Qt's source so).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. tools/root.sh
+. tools/lib.sh
 root=${TIRAFON_DEBIAN13_ROOT:-${HOME}/.cache/tirafon/debian13}
 suite=trixie
 case $(realpath -m "$root") in
     / | /usr | /home | "$(realpath -m ~)") echo "TIRAFON_DEBIAN13_ROOT=$root: not a folder of its own" >&2; exit 1 ;;
 esac
-as_root "tools/test-debian13.sh makes a Debian 13 root and mounts file systems into it" \
-    "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") $*" -- \
-    env TIRAFON_DEBIAN13_ROOT="$root" TIRAFON_DEBIAN13_PREPARE="${TIRAFON_DEBIAN13_PREPARE:-}" "$0" "$@"
-
-# The mirror this machine already installs from: the first URI of a Debian archive (not the
-# security one) in its apt sources, in either format.
-mirror() {
-    local uri
-    uri=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }' | grep -v -e security -e '^cdrom:' | head -n1 || true)
-    if [ -z "$uri" ]; then
-        uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-            awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) { print $i; break } }' |
-            grep -v -e security -e '^cdrom:' | head -n1 || true)
-    fi
-    [ -n "$uri" ] || { echo "no Debian mirror found in /etc/apt/sources.list*" >&2; exit 1; }
-    echo "$uri"
-}
+if [ "${1:-}" = --remove ]; then
+    as_root "tools/test-debian13.sh --remove deletes the Debian 13 root $root, which is root's" \
+        "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") --remove" -- env TIRAFON_DEBIAN13_ROOT="$root" "$0" "$@"
+else
+    needs=""
+    command -v debootstrap >/dev/null || needs=" (and installs debootstrap here)"
+    as_root "tools/test-debian13.sh makes a Debian 13 root in $root, mounts file systems into it and installs tirafon's packages there$needs" \
+        "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") $*" -- \
+        env TIRAFON_DEBIAN13_ROOT="$root" TIRAFON_DEBIAN13_PREPARE="${TIRAFON_DEBIAN13_PREPARE:-}" "$0" "$@"
+fi
 
 # One run at a time in a root: a second would mount over the first's and unmount it at its end.
 mkdir -p "$(dirname "$root")"
 exec 9>"$root.lock"
 flock -n 9 || { echo "another tools/test-debian13.sh is using $root" >&2; exit 1; }
+if [ "${1:-}" = --remove ]; then
+    # Nothing may be mounted there any more (a run unmounts all it mounted however it ends), and
+    # the removal stays on the root's own file system in any case: a /dev bound in would be the
+    # machine's.
+    if grep -q " $(realpath -m "$root")/" /proc/mounts; then
+        echo "file systems are still mounted below $root (see /proc/mounts): unmount them first" >&2
+        exit 1
+    fi
+    rm -rf --one-file-system "$root"
+    rm -f "$root.lock"
+    echo "removed $root"
+    exit 0
+fi
 mounts=()
 unmount_all() {
     local i p here
@@ -63,9 +69,9 @@ if [ ! -e "$root/.tirafon-ready" ]; then
         DEBIAN_FRONTEND=noninteractive apt-get update -qq
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
     }
-    url=$(mirror)
+    url=$(apt_mirror "") # of any suite: the machine's own release is older
     echo "making a Debian 13 root in $root from $url"
-    rm -rf "$root"
+    rm -rf --one-file-system "$root"
     mkdir -p "$root"
     # Debian's own keyring where this machine has it (Debian's), else debootstrap's default.
     keyring=/usr/share/keyrings/debian-archive-keyring.gpg
@@ -92,13 +98,7 @@ cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 tree=$root/src/tirafon
 mkdir -p "$tree"
 find "$tree" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-        xargs -0 cp --parents -a -t "$tree"
-else
-    tar -c --exclude=./build --exclude=./.git . | tar -x -C "$tree"
-fi
+copy_tree . "$tree"
 
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
@@ -109,7 +109,8 @@ in_root() {
 # namespace of their own, which gives the root its own abstract socket names: its X displays
 # never meet the machine's (xvfb-run -a looks for a free number in the root's own /tmp only).
 in_root tools/test.sh --install-only
-[ -z "${TIRAFON_DEBIAN13_PREPARE:-}" ] || in_root $TIRAFON_DEBIAN13_PREPARE
+read -r -a prepare <<<"${TIRAFON_DEBIAN13_PREPARE:-}" # a command and its words
+[ ${#prepare[@]} -eq 0 ] || in_root "${prepare[@]}"
 [ $# -gt 0 ] || set -- tools/test.sh
 export -f in_root
 export root

@@ -1,7 +1,7 @@
 #include "view/MainWindow.h"
 
 #include "view/bind/Binder.h"
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 #include "view/bind/UserLocale.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
@@ -10,7 +10,10 @@
 #include "view/pages/Pages.h"
 #include "view/widgets/VectorPicture.h"
 #include "view/access/TabOrder.h"
-#include "view/widgets/Widgets.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/Pictures.h"
+#include "view/widgets/ScrollBox.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -127,6 +130,9 @@ void MainWindow::buildFrame()
 
     // Body: spacer, then navigation bar and content area side by side, the status bar below.
     QFrame* body = fixedPanel("BodyPanel", Colours::Body, 0, 0);
+    // In the window before the status bar is made: the bar measures its font when made, and would
+    // otherwise load the application's default font, which nothing in the window shows.
+    top->addWidget(body, 1);
     auto* bodyLayout = dock(body, QBoxLayout::TopToBottom);
     bodyLayout->addWidget(fixedPanel("BodySpacer", Colours::Face, 0, 12));
     auto* middle = dock(nullptr, QBoxLayout::LeftToRight);
@@ -137,7 +143,6 @@ void MainWindow::buildFrame()
     status->setSizeGripEnabled(false); // always empty; the window's frame resizes it
     Colours::Fill(status, Colours::Face);
     bodyLayout->addWidget(status);
-    top->addWidget(body, 1);
 
     middle->addWidget(buildNavigation());
 
@@ -203,17 +208,6 @@ QWidget* MainWindow::buildNavigation()
 QWidget* MainWindow::buildNotes()
 {
     QFrame* notes = fixedPanel("NotesPanel", Colours::Panel, 0, 41);
-    QWidget* caption =
-        MakeLabel(notes, "NotesLabel", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true));
-    QList<QWidget*> noteBoxes;
-    for (int i = 0; i < 4; ++i) {
-        auto* edit = new QLineEdit(notes);
-        edit->setObjectName(QStringLiteral("NoteBox%1").arg(i + 1));
-        edit->setGeometry(104 + 136 * i, 8, 121, 21);
-        edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
-        noteBoxes << edit;
-        notes_ << edit;
-    }
     auto* notesLayout = dock(notes, QBoxLayout::TopToBottom);
     notesLayout->addWidget(fixedPanel("NotesRule", Colours::Rule, 0, 2));
     QFrame* cover = fixedPanel("Deckpanel", Colours::Content, 0, 0);
@@ -221,8 +215,21 @@ QWidget* MainWindow::buildNotes()
     QSizePolicy keepPlace = cover->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true); // the rule stays on top when the cover is hidden
     cover->setSizePolicy(keepPlace);
-    cover->raise();
-    Binder::BindCover(form_.Deckpanel, cover, noteBoxes + QList<QWidget*>{caption});
+    // The label and the boxes are made when the cover first hides (their bold and regular fonts
+    // are two of the start's font matches), then kept with their text.
+    Binder::BindCover(form_.Deckpanel, cover, [this, notes] {
+        QList<QWidget*> covered{
+            MakeLabel(notes, "NotesLabel", {28, 12}, QStringLiteral("Notizen"), Font(Family::SansSerif, 11, true))};
+        for (int i = 0; i < 4; ++i) {
+            auto* edit = new QLineEdit(notes);
+            edit->setObjectName(QStringLiteral("NoteBox%1").arg(i + 1));
+            edit->setGeometry(104 + 136 * i, 8, 121, 21);
+            edit->setAccessibleName(QStringLiteral("Notiz %1").arg(i + 1));
+            covered << edit;
+            notes_ << edit;
+        }
+        return covered;
+    });
     return notes;
 }
 

@@ -5,18 +5,21 @@
 //   MainWindow               the frame (banner, navigation bar, notebook `register`, notes strip),
 //                            built at once; the six pages of the notebook start empty.
 //
-// The rooms of view/:
-//   pages/    the page table (page, builder, guide section) and one builder per page: one row per
-//             control makes the widget, binds it to its model member and names it for a screen reader. A page is built
-//             the first time it is shown, from the state the model already holds, so it shows what it would have shown
-//             had it been built at start.
+// The rooms of view/ stand like floors, lowest first; each includes only the rooms below it, and
+// the main window (view/'s own files) stands on all of them (tools/check-layers.sh holds it):
+//   style/    colours, palettes and the shared styles of sliders and flat buttons.
+//   access/   what a screen reader and the keyboard reach: accessible interfaces, tab order, the
+//             keys that activate buttons and links, the running text read out and copied.
+//   widgets/  the widgets of our own: value panel, band scale, nomogram, pictures, help window, and
+//             the plain building blocks of the layout: fonts, labels and panels, scroll box, guide link.
 //   bind/     the binder that carries a widget's user event to its model (always the user's move)
 //             and the model's texts back; the user's number format.
-//   widgets/  the widgets of our own: value panel, band scale, nomogram, pictures, help window,
-//             the dialog that works back from a wished value (window/Wishes.h), and the row
-//             builders the pages use.
-//   style/    colours, palettes and the shared styles of sliders and flat buttons.
-//   access/   what a screen reader and the keyboard reach: accessible interfaces, tab order.
+//   pages/    the page table (page, builder, guide section) and one builder per page: one row per
+//             control makes the widget, binds it to its model member and names it for a screen reader
+//             (the row builders, pages/Rows.h). A page is built the first time it is shown, from the
+//             state the model already holds, so it shows what it would have shown had it been built at
+//             start. Beside them the dialog that works back from a wished value (window/Wishes.h)
+//             and the panels' entries that carry values between the pages (window/TunedCircuit.h).
 //
 // Start-up: the constructor builds the frame and runs FormCreate (defaults into the models); the
 // first show runs FormShow (latches, start page, every page's texts). A widget's user event reaches

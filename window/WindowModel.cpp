@@ -9,6 +9,14 @@ WindowModel::WindowModel()
     SpuleButton.OnClick = [this] { SpuleButtonClick(); };
     FormelButton.OnClick = [this] { FormelButtonClick(); };
     InfoButton.OnClick = [this] { EnterButtonClick(); };
+    // A tuning range shown on the resonance page follows the capacitor page; its difference panel
+    // is the last that page writes, after both results.
+    varcap.cDiffPanel.Watch([this] {
+        if (resonance.Tuning) {
+            resonance.Tuning = CapacitorRange{varcap.CMinRes, varcap.CMaxRes};
+            resonance.ShowResonance();
+        }
+    });
 }
 
 void WindowModel::FormCreate()

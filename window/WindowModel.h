@@ -10,8 +10,10 @@
 // reaches one handler (through the view's binders, or a test), which stores values,
 // may move other sliders with SetPosition (the program's moves, whose handlers only store) and
 // ends in the page's Show… routine, which writes the value panels. A value the user asks for in a
-// dialog (window/Wishes.h) ends in the slider's Move, the same move a user's hand makes. Nothing
-// else runs: no threads, no timers, no files.
+// dialog (window/Wishes.h) ends in the slider's Move, the same move a user's hand makes, and so
+// does a value carried from one page to another (window/TunedCircuit.h); a capacitor's tuning range
+// shown on the resonance page follows the capacitor page. Nothing else runs: no threads, no
+// timers, no files.
 
 #include "calculators/Coil.h"
 #include "calculators/Resonance.h"

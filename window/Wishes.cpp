@@ -46,10 +46,7 @@ WishAnswer sliderForFrequency(WindowModel& form, Wish wish, std::string_view typ
                 wish == Wish::CapacitanceForFrequency ? "Keine Kapazität ergibt hier eine Frequenz."
                                                       : "Keine Induktivität ergibt hier eine Frequenz."};
     // The range is latched and the slider moved in one action, as the search tried them.
-    if (!form.Deliver([&] {
-            (r.*found->range).Click();
-            (r.*slider.slider).Move(found->position);
-        }))
+    if (!SetTunedSlider(form, slider, found->range, found->position))
         return {true, true, {}};
     if (found->reached)
         return {true, true, {}};
@@ -86,4 +83,14 @@ Slider& MovedSlider(WindowModel& form, Wish wish)
     if (wish == Wish::TurnsForInductance)
         return form.coil.AnzTrack;
     return form.resonance.*tuned(wish).slider;
+}
+
+bool SetTunedSlider(WindowModel& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range, int position)
+{
+    // The range is latched and the slider moved in one action: a fault would leave neither half.
+    ResonanceCalculator& r = form.resonance;
+    return form.Deliver([&] {
+        (r.*range).Click();
+        (r.*slider.slider).Move(position);
+    });
 }

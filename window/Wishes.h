@@ -36,3 +36,9 @@ WishAnswer Grant(WindowModel& form, Wish wish, std::string_view typed);
 // The slider the wish moves: the window gives it the keyboard focus afterwards, as a user's hand
 // on it would leave it.
 Slider& MovedSlider(WindowModel& form, Wish wish);
+
+// Latches `range` and moves the resonance page's `slider` to `position` as one user action, the
+// way a user's click on the range button and move of the slider would. False after a fault, which
+// the window has reported.
+bool SetTunedSlider(WindowModel& form, const TunedSlider& slider, GroupButton ResonanceCalculator::*range,
+                    int position);

@@ -104,7 +104,7 @@ TEST(Wavelength, SpeedOfLightOverFrequency)
     EXPECT_NEAR(Wavelength(6), 49.965410, 1e-6); // the 49-m band's name
 }
 
-TEST(ResonanceBuilderText, WavelengthAndTheScalesBand)
+TEST(ResonanceBuilderText, WavelengthAndTodaysBand)
 {
     struct Row {
         double mhz;
@@ -112,18 +112,18 @@ TEST(ResonanceBuilderText, WavelengthAndTheScalesBand)
     };
     for (const Row& row : {
              Row{0.5028, "Wellenlänge 596 m, zwischen den Bändern"},
-             Row{0.526, "Wellenlänge 570 m, Mittelwellenband (MW)"}, // the band's edges belong to it
-             Row{1.606, "Wellenlänge 187 m, Mittelwellenband (MW)"},
+             Row{0.5265, "Wellenlänge 569 m, Mittelwellenband (MW)"}, // the band's edges belong to it
+             Row{1.6065, "Wellenlänge 187 m, Mittelwellenband (MW)"},
              Row{0.2, "Wellenlänge 1499 m, Langwellenband (LW)"},
-             Row{6.0, "Wellenlänge 50,0 m, 49-m-Band"},
+             Row{6.0, "Wellenlänge 50,0 m, 49-m-Rundfunkband"},
              // three significant digits, also where the rounding carries: not "100,0 m", "10,00 m"
              Row{2.9982, "Wellenlänge 100 m, zwischen den Bändern"},
              Row{2.9995, "Wellenlänge 99,9 m, zwischen den Bändern"},
              Row{29.985, "Wellenlänge 10,0 m, zwischen den Bändern"},
              Row{29.9, "Wellenlänge 10,0 m, zwischen den Bändern"},
              Row{30.1, "Wellenlänge 9,96 m, zwischen den Bändern"},
-             Row{13.7, "Wellenlänge 21,9 m, Band 13,6 … 13,8 MHz"}, // the bar without a figure
-             Row{17.9, "Wellenlänge 16,7 m, 16-m-Band"},
+             Row{13.7, "Wellenlänge 21,9 m, 22-m-Rundfunkband"}, // a bar without a figure on the scale
+             Row{17.9, "Wellenlänge 16,7 m, 16-m-Rundfunkband"},
              Row{129.82, "Wellenlänge 2,31 m, zwischen den Bändern"},
          }) {
         SCOPED_TRACE(row.mhz);

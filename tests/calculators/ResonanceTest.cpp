@@ -22,15 +22,15 @@ TEST(ResonanceCopyLine, CapacitanceInductanceAndFrequency)
     };
     for (const Row& row : {
              Row{"defaults, German → 503 kHz",
-                 {500, 200, false, false, false},
+                 {500, 200, 0, 0},
                  ",",
                  "Schwingkreis: C = 500 pF, L = 200 uH, f = 503 kHz; Wellenlänge 596 m, zwischen den Bändern"},
              Row{"60 pF and 10 uH ranges, English → 45.90 MHz",
-                 {6, 2, true, true, false},
+                 {6, 2, 1, 2},
                  ".",
                  "Schwingkreis: C = 6.0 pF, L = 2.00 uH, f = 45.90 MHz; Wellenlänge 6.53 m, zwischen den Bändern"},
              Row{"100 uH range, German → 1,59 MHz",
-                 {500, 20, false, false, true},
+                 {500, 20, 0, 1},
                  ",",
                  "Schwingkreis: C = 500 pF, L = 20,0 uH, f = 1,59 MHz; Wellenlänge 189 m, Mittelwellenband (MW)"},
          }) {

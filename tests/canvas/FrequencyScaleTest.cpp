@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -230,6 +232,91 @@ TEST(FrequencyScaleAtScreenScale, TicksAndEqualBarsKeepOneDeviceWidth)
             bars.push_back(DeviceSpan(0, w, ratio).length);
         EXPECT_EQ(runWidths(canvas, DeviceRows(Rows::Bars, 1, ratio).start, Bar), bars);
     }
+}
+
+// Each device pixel of two canvases of one size alike; the first that differs otherwise.
+testing::AssertionResult sameImage(const MemoryCanvas& a, const MemoryCanvas& b)
+{
+    for (int y = 0; y < a.DeviceHeight(); ++y)
+        for (int x = 0; x < a.DeviceWidth(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y))
+                return testing::AssertionFailure() << "device pixel " << x << ", " << y << ": " << std::hex
+                                                   << a.Pixel(x, y) << " against " << b.Pixel(x, y);
+    return testing::AssertionSuccess();
+}
+
+// A tuning range in the lane, at the screen's scales: everything but the range's own pixels is what
+// the scale with its marker shows without it (ticks, bars, labels, marker), the range lies between
+// its two frequencies' x, and the marker moving over it, onto its ends and away leaves it whole;
+// hidden again, the scale is as if it had never been drawn.
+TEST(FrequencyScaleRange, DrawnBehindTheMarkerAndGoneWithoutATrace)
+{
+    for (double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        auto drawn = [ratio](double marker, std::optional<std::pair<double, double>> range) {
+            MemoryCanvas canvas(647, 88, Lane, ratio);
+            const NumberFormat format;
+            FrequencyScale scale(format);
+            scale.SetCanvas(&canvas);
+            scale.DrawScale();
+            if (range)
+                scale.DrawRange(range->first, range->second);
+            scale.DrawMarker(marker);
+            return canvas;
+        };
+        const double low = 0.5213, high = 1.6228; // 301 uH over 32,0 ... 309,2 pF
+        const int from = FreqToX(low), to = FreqToX(high);
+        const MemoryCanvas without = drawn(0.5028, std::nullopt), with = drawn(0.5028, std::pair{low, high});
+        const Span across = DeviceSpan(from, to - from + 1, ratio);
+        int green = 0;
+        for (int y = 0; y < with.DeviceHeight(); ++y)
+            for (int x = 0; x < with.DeviceWidth(); ++x) {
+                if (with.Pixel(x, y) != Range) {
+                    ASSERT_EQ(with.Pixel(x, y), without.Pixel(x, y)) << x << ", " << y;
+                    continue;
+                }
+                ++green;
+                ASSERT_EQ(without.Pixel(x, y), Lane) << x << ", " << y;
+                ASSERT_GE(x, across.start - 1);
+                ASSERT_LE(x, across.start + across.length);
+            }
+        EXPECT_GT(green, (to - from) * (Rows::RangeBarEnd - Rows::RangeBar) * ratio * ratio * 0.9);
+
+        // The marker over the range's ends, inside it, beyond it, and back where it began.
+        MemoryCanvas canvas(647, 88, Lane, ratio);
+        const NumberFormat format;
+        FrequencyScale scale(format);
+        scale.SetCanvas(&canvas);
+        scale.DrawScale();
+        scale.DrawMarker(0.5028);
+        scale.DrawRange(low, high);
+        for (double f : {low, 0.52, 0.9, high, 1.61, 5.0, 0.5028})
+            scale.DrawMarker(f);
+        EXPECT_TRUE(sameImage(canvas, with));
+        // A new range, then none.
+        scale.DrawRange(2.0, 6.2);
+        scale.DrawMarker(3.0);
+        scale.EraseRange();
+        EXPECT_FALSE(scale.Range);
+        EXPECT_TRUE(sameImage(canvas, drawn(3.0, std::nullopt)));
+    }
+}
+
+// A range beyond the strip's right edge draws nothing; one that runs past it, its part on the strip.
+TEST(FrequencyScaleRange, CutToTheStrip)
+{
+    MemoryCanvas canvas(647, 88, Lane);
+    const NumberFormat format;
+    FrequencyScale scale(format);
+    scale.SetCanvas(&canvas);
+    scale.DrawScale();
+    const MemoryCanvas before = canvas;
+    scale.DrawRange(40, 129);
+    EXPECT_EQ(canvas.Count(Range), 0);
+    EXPECT_TRUE(sameImage(canvas, before));
+    scale.DrawRange(10, 100);
+    EXPECT_EQ(canvas.Count(Range), (647 - FreqToX(10)) * (Rows::RangeBarEnd - Rows::RangeBar) +
+                                       (Rows::RangeEndsEnd - Rows::RangeEnds) - (Rows::RangeBarEnd - Rows::RangeBar));
 }
 
 } // namespace

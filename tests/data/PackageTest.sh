@@ -6,7 +6,7 @@
 # Exits 77 (skipped) where dpkg-buildpackage is not installed.
 set -euo pipefail
 source=$1 version=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/installed-tree.sh"
 if ! command -v dpkg-buildpackage >/dev/null; then
     echo "SKIP: dpkg-buildpackage is not installed (Debian package dpkg-dev); tools/test.sh installs it"
     exit 77
@@ -14,18 +14,12 @@ fi
 command -v lintian >/dev/null || fail "lintian is not installed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/installed-tree.sh"
+. "$(dirname "$0")/../../tools/lib.sh"
 
 # The copy holds what the working tree holds, without the build trees or anything git ignores.
 copy=$work/tirafon
 mkdir "$copy"
-if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-        xargs -0 cp --parents -a -t "$copy")
-else
-    (cd "$source" && tar -c --exclude=./build --exclude=./.git . | tar -x -C "$copy")
-fi
+copy_tree "$source" "$copy"
 
 (cd "$copy" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc) >"$work/build.log" 2>&1 \
     || { tail -n 60 "$work/build.log"; fail "dpkg-buildpackage"; }
@@ -59,6 +53,7 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 expected=$(printf '%s\n' ./usr/bin/tirafon \
     ./usr/share/applications/org.example.tirafon.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.example.tirafon.svg \
+    ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.tirafon.png \
     ./usr/share/metainfo/org.example.tirafon.metainfo.xml \
     ./usr/share/man/man1/tirafon.1.gz ./usr/share/man/de/man1/tirafon.1.gz \
     ./usr/share/doc/tirafon/{anleitung.md,spule.png,schwingkreis.png,drehko.png,changelog.gz,copyright} \

@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # What a desktop and a user find where tirafon is installed, checked the same way for both ways of
-# installing it (InstallTest.sh, PackageTest.sh). Sourced; needs fail() from the caller.
+# installing it (InstallTest.sh, PackageTest.sh). Sourced.
 
 app_id=org.example.tirafon
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # No RPATH or RUNPATH: the program links system libraries only, and an empty entry (or $ORIGIN)
 # would make the loader look in the working directory (or beside the program) first.
@@ -51,6 +53,20 @@ check_installed_tree() {
     [ "$(sed -n 's/^Icon=//p' "$entry")" = "$app_id" ] || fail "Icon= is not $app_id"
     [ "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" = tirafon ] || fail "Exec= is not tirafon"
     grep -q '<svg' "$icon" || fail "icon is no SVG"
+    # Beside it the same icon in pixels, for menus and docks that take no SVG, in the theme's sizes.
+    local size png
+    for size in 16 22 24 32 48 64 128 256; do
+        png=$top/share/icons/hicolor/${size}x$size/apps/$app_id.png
+        file -b "$png" | grep -q "^PNG image data, $size x $size," || fail "no $size px icon: ${png#"$root"}"
+    done
+    # English where no language is named, German under xml:lang="de", in every text a user reads.
+    local tag
+    for tag in summary p developer_name; do
+        grep -q "<$tag>" "$meta" || fail "metainfo lacks an untranslated <$tag>"
+        grep -q "<$tag xml:lang=\"de\">" "$meta" || fail "metainfo lacks a German <$tag>"
+    done
+    grep -q '<summary>Electronics calculator' "$meta" || fail "the metainfo's untranslated summary is not English"
+    grep -q '^GenericName\[de\]=Elektronik-Rechner$' "$entry" || fail "the desktop entry lacks its German name"
     # Qt keeps its string literals as UTF-16; the bytes before one may read as a character too.
     local texts
     texts=$(strings -e l "$program")

@@ -35,53 +35,40 @@ struct Controls {
     Named<ChoiceGroup> choices;
 };
 
+// The page's sliders, by name, from its table of input rows.
+template <class Page> Named<Slider> TableSliders(Page& page)
+{
+    Named<Slider> sliders;
+    for (const TrackRow<Page>& row : Page::Tracks)
+        sliders.emplace_back(row.name, &(page.*row.slider));
+    return sliders;
+}
+
+// The page's step and range buttons, by name, from its tables.
+template <class Page> Named<GroupButton> TableButtons(Page& page)
+{
+    Named<GroupButton> buttons;
+    for (const StepRow<Page>& row : Page::Steps)
+        buttons.emplace_back(row.name, &(page.*row.button));
+    if constexpr (requires { Page::Ranges; })
+        for (const RangeRow<Page>& row : Page::Ranges)
+            buttons.emplace_back(row.name, &(page.*row.button));
+    return buttons;
+}
+
 inline Controls CoilControls(CoilCalculator& c)
 {
-    return {{{"AnzTrack", &c.AnzTrack},
-             {"AbstTrack", &c.AbstTrack},
-             {"LngTrack", &c.LngTrack},
-             {"DiamTrack", &c.DiamTrack}},
-            {{"AnzDownButton", &c.AnzDownButton},
-             {"AnzUpButton", &c.AnzUpButton},
-             {"AbstDownButton", &c.AbstDownButton},
-             {"AbstUpButton", &c.AbstUpButton},
-             {"LngDownButton", &c.LngDownButton},
-             {"LngUpButton", &c.LngUpButton},
-             {"DiamDownButton", &c.DiamDownButton},
-             {"DiamUpButton", &c.DiamUpButton}},
-            {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
+    return {TableSliders(c), TableButtons(c), {{"ModusRadio", &c.ModusRadio}, {"QuellenRadio", &c.QuellenRadio}}};
 }
 
 inline Controls VarCapControls(VarCapCalculator& v)
 {
-    return {{{"cMinTrack", &v.cMinTrack},
-             {"cMaxTrack", &v.cMaxTrack},
-             {"cSerTrack", &v.cSerTrack},
-             {"cParTrack", &v.cParTrack}},
-            {{"cSerDownButton", &v.cSerDownButton},
-             {"cSerUpButton", &v.cSerUpButton},
-             {"cParDownButton", &v.cParDownButton},
-             {"cParUpButton", &v.cParUpButton},
-             {"ser1", &v.ser1},
-             {"ser2", &v.ser2},
-             {"par1", &v.par1},
-             {"par2", &v.par2}},
-            {}};
+    return {TableSliders(v), TableButtons(v), {}};
 }
 
 inline Controls ResonanceControls(ResonanceCalculator& r)
 {
-    return {{{"skCTrack", &r.skCTrack}, {"skLTrack", &r.skLTrack}},
-            {{"skCDownButton", &r.skCDownButton},
-             {"skCUpButton", &r.skCUpButton},
-             {"skLDownButton", &r.skLDownButton},
-             {"skLUpButton", &r.skLUpButton},
-             {"sk60", &r.sk60},
-             {"sk600", &r.sk600},
-             {"sk10", &r.sk10},
-             {"sk100", &r.sk100},
-             {"sk1000", &r.sk1000}},
-            {}};
+    return {TableSliders(r), TableButtons(r), {}};
 }
 
 inline Named<GroupButton> NavigationButtons(WindowModel& f)
@@ -93,13 +80,14 @@ inline Named<GroupButton> NavigationButtons(WindowModel& f)
             {"InfoButton", &f.InfoButton}};
 }
 
+// The input rows' panels in the order of the page's table, then the inductance's.
 inline Panels CoilPanels(const CoilCalculator& c)
 {
-    return {{"AnzPanel", &c.AnzPanel},
-            {"AbstPanel", &c.AbstPanel},
-            {"LngPanel", &c.LngPanel},
-            {"DiamPanel", &c.DiamPanel},
-            {"InduktPanel", &c.InduktPanel}};
+    Panels panels;
+    for (const TrackRow<CoilCalculator>& row : CoilCalculator::Tracks)
+        panels.emplace_back(row.panelName, &(c.*row.panel));
+    panels.emplace_back("InduktPanel", &c.InduktPanel);
+    return panels;
 }
 
 // The coil page's panel texts in the order of CoilPanels; InduktPanel empty where the state's
@@ -300,9 +288,10 @@ inline std::string VarCapReading(const VarCapCalculator& v, const std::vector<st
          {OnRange("C1", v.CSer, v.cSerTrack, ser), OnRange("C2", v.CPar, v.cParTrack, par),
           Reads("cMinPanel", shown[0], v.CMin, 0, "pF", sep), Reads("cMaxPanel", shown[1], v.CMax, 0, "pF", sep),
           v.CSer >= 1000 ? Reads("cSerPanel", shown[2], v.CSer / 1000, 2, "nF", sep)
-                         : Reads("cSerPanel", shown[2], v.CSer, 0, "pF", sep),
-          Reads("cParPanel", shown[3], v.CPar, 1, "pF", sep), Reads("cMinResPanel", shown[4], lo, 1, "pF", sep),
-          Reads("cMaxResPanel", shown[5], hi, 1, "pF", sep), Reads("cDiffPanel", shown[6], hi - lo, 1, "pF", sep)})
+                         : Reads("cSerPanel", shown[2], v.CSer, v.State().serDecimals, "pF", sep),
+          Reads("cParPanel", shown[3], v.CPar, v.State().parDecimals, "pF", sep),
+          Reads("cMinResPanel", shown[4], lo, 1, "pF", sep), Reads("cMaxResPanel", shown[5], hi, 1, "pF", sep),
+          Reads("cDiffPanel", shown[6], hi - lo, 1, "pF", sep)})
         if (!e.empty())
             return "drehko: " + e;
     if (std::fabs(v.CMinRes - lo) > 1e-12 * lo || std::fabs(v.CMaxRes - hi) > 1e-12 * hi)
@@ -315,22 +304,19 @@ inline std::string VarCapReading(const VarCapCalculator& v, const std::vector<st
 // frequency and, to its last digit, for the one shown.
 inline std::string ResonanceReading(const ResonanceCalculator& r, const std::vector<std::string>& shown)
 {
-    const GroupButton& cRange = r.sk60.Down() ? r.sk60 : r.sk600;
-    const GroupButton& lRange = r.sk10.Down() ? r.sk10 : r.sk100.Down() ? r.sk100 : r.sk1000;
-    if (!cRange.Down() || !lRange.Down())
+    const auto* cRow = LatchedRange(r, ResonanceCalculator::Ranges, &ResonanceCalculator::skCTrack);
+    const auto* lRow = LatchedRange(r, ResonanceCalculator::Ranges, &ResonanceCalculator::skLTrack);
+    if (!cRow || !lRow)
         return "schwingkreis: no range latched";
+    const GroupButton &cRange = r.*cRow->button, &lRange = r.*lRow->button;
     double root = std::sqrt(r.SkL * r.SkC);
     if (std::fabs(r.SkF * root - 159) > 1e-12 * 159)
         return "schwingkreis: SkF " + std::to_string(r.SkF) + " MHz is not 159 / sqrt(LC)";
     bool kHz = shown[2].ends_with("  kHz");
     const std::string& sep = r.Format().separator;
     for (auto e : {OnRange("SkC", r.SkC, r.skCTrack, cRange), OnRange("SkL", r.SkL, r.skLTrack, lRange),
-                   Reads("skCPanel", shown[0], r.SkC, r.sk60.Down() ? 1 : 0, "pF", sep),
-                   Reads("skLPanel", shown[1], r.SkL,
-                         r.sk10.Down()    ? 2
-                         : r.sk100.Down() ? 1
-                                          : 0,
-                         "uH", sep),
+                   Reads("skCPanel", shown[0], r.SkC, cRow->decimals, "pF", sep),
+                   Reads("skLPanel", shown[1], r.SkL, lRow->decimals, "uH", sep),
                    kHz ? Reads("skFPanel", shown[2], 159 / root * 1000, 0, "kHz", sep)
                        : Reads("skFPanel", shown[2], 159 / root, 2, "MHz", sep)})
         if (!e.empty())

@@ -4,26 +4,12 @@
 # bridge switched on as a screen reader would switch it on.
 # Usage: screen-reader-session.sh COMMAND [ARG …]
 set -euo pipefail
-if [ -z "${TIRAFON_IN_SESSION:-}" ]; then
-    work=$(mktemp -d)
-    xvfb_pid=
-    finish() {
-        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-        rm -rf "$work"
-    }
-    trap finish EXIT
-    # Xvfb picks a free display number itself and writes it to fd 3, so parallel tests never meet.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-    export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work"
-    # The session's own daemon complains that it may not raise its file limit; that is harmless.
-    TIRAFON_IN_SESSION=1 dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
-    exit $?
-fi
-# Inside the session: start the accessibility bus (Qt's bridge only waits for it to appear),
-# then the command with the bridge on.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec "$@"
+. "$(dirname "$0")/../../tools/lib.sh"
+work=$(mktemp -d)
+trap 'stop_started; rm -rf "$work"' EXIT
+start_xvfb "$work"
+export XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# In the session the accessibility bus first (Qt's bridge only waits for it to appear); the
+# session's own daemon complains that it may not raise its file limit, which is harmless.
+dbus-run-session -- sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null && exec "$@"' sh "$@" 2> >(grep -v 'Failed to set fd limit' >&2)

@@ -254,6 +254,15 @@ void AccessibilityTest::valuePanelReadsItsText()
         QVERIFY(!told(inductPanel, QAccessible::ValueChanged));
         QVERIFY(!told(inductPanel, QAccessible::TextUpdated));
     }
+
+    // A tuning range shown tells the frequency panel's new description, whose last line names it.
+    click("VarCapButton");
+    EventLog::events.clear();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
+    QAccessibleInterface* frequency = Walk(window).at(QStringLiteral("skFPanel"));
+    QVERIFY(frequency->text(QAccessible::Description).endsWith(QStringLiteral("\nAbstimmbereich 9,19 … 9,27 MHz")));
+    QCOMPARE(told(find<QWidget>("skFPanel"), QAccessible::DescriptionChanged), QAccessible::isActive());
 }
 
 // Made in scrambled order: the lower slider first, the right-hand group before the left-hand one,
@@ -460,6 +469,10 @@ void AccessibilityTest::coveredNotesAreNotShown()
         if (p.button)
             click(p.button);
         for (const char* name : {"NoteBox1", "NoteBox2", "NoteBox3", "NoteBox4", "NotesLabel"}) {
+            if (!p.button) { // made when the cover first hides: nothing for a reader to find at start
+                QVERIFY2(!window->findChild<QWidget*>(QString::fromLatin1(name)), name);
+                continue;
+            }
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find<QWidget>(name));
             QVERIFY2(iface->state().invisible == p.covered,
                      qPrintable(QStringLiteral("%1 on %2")

@@ -30,7 +30,8 @@ private slots:
         QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("eingang"));
         QVERIFY(find<QWidget>("Deckpanel")->isVisible());
         QVERIFY(!sliderHasFocus());
-        QVERIFY2(!find<QLineEdit>("NoteBox1")->isEnabled(), "covered note boxes take no focus");
+        // Covered from the start, the note boxes are not made yet, so nothing can focus them.
+        QVERIFY2(!window->findChild<QLineEdit*>(QStringLiteral("NoteBox1")), "covered note boxes take no focus");
         for (const char* nav : {"ResonanceButton", "VarCapButton", "SpuleButton", "FormelButton", "InfoButton"})
             QVERIFY(!find<QToolButton>(nav)->isChecked());
     }

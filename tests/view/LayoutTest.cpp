@@ -548,6 +548,10 @@ void LayoutTest::initTestCase()
     window_ = std::make_unique<MainWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // The notes strip's label and boxes are made when the cover first hides; a calculator page
+    // uncovers them, the info page covers them again.
+    for (const char* name : {"SpuleButton", "InfoButton"})
+        QTest::mouseClick(window_->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
 
 void LayoutTest::controls_data()

@@ -7,7 +7,7 @@
 
 #include "support/PageInvariants.h"
 #include "support/WindowDriver.h"
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

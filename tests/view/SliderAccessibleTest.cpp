@@ -2,7 +2,7 @@
 // reader for it, on a small row of a slider and its panel.
 
 #include "view/access/Accessibility.h"
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

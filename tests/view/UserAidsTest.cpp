@@ -4,7 +4,7 @@
 
 #include "support/WindowDriver.h"
 #include "common/Arithmetic.h"
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 #include "view/widgets/HelpWindow.h"
 
 #include <QAccessible>
@@ -270,8 +270,8 @@ void UserAidsTest::resonanceAndRangeTellTheirFigures()
     };
     click("ResonanceButton");
     QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 596 m, zwischen den Bändern"));
-    click("sk10"); // 2.00 uH with 500 pF: 5.03 MHz
-    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 59,6 m, zwischen den Bändern"));
+    click("sk10"); // 2.00 uH with 500 pF: 5.03 MHz, tropical broadcasting
+    QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 59,6 m, 60-m-Tropenband"));
     click("sk100"); // 20.0 uH: 1.59 MHz
     QCOMPARE(figures("skFPanel"), QStringLiteral("Wellenlänge 189 m, Mittelwellenband (MW)"));
     click("VarCapButton");

@@ -127,8 +127,7 @@ void ValueLabelTest::longTextsKeepClearOfTheFrame_data()
                                       {"cMaxResPanel", v.cMaxResPanel},
                                       {"cDiffPanel", v.cDiffPanel}})
         row(panel, text);
-    for (const ResonanceState& s :
-         {ResonanceState{600, 1000, false, false, false}, {60, 10, true, true, false}, {3, 5, true, true, false}}) {
+    for (const ResonanceState& s : {ResonanceState{600, 1000, 0, 0}, {60, 10, 1, 2}, {3, 5, 1, 2}}) {
         const ResonanceTexts r = ResonanceDisplay(s, ",");
         row("skCPanel", r.skCPanel);
         row("skLPanel", r.skLPanel);

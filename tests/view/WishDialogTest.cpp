@@ -170,8 +170,8 @@ private slots:
                     texts << action->text().section(QLatin1Char('\t'), 0, 0);
             return texts;
         };
+        click("SpuleButton"); // uncovers the note boxes, which are made then
         QCOMPARE(menuOf(find<QLineEdit>("NoteBox1")), expected);
-        click("SpuleButton");
         QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QDialog* d = dialog();
         QVERIFY(d);
@@ -193,12 +193,15 @@ private slots:
         } const rows[] = {
             {"SpuleButton",
              "InduktPanel",
-             {QStringLiteral("Windungszahl für Induktivität …")},
-             {QKeySequence(QStringLiteral("Ctrl+Shift+N"))}},
+             {QStringLiteral("Windungszahl für Induktivität …"),
+              QStringLiteral("Induktivität in den Schwingkreis übernehmen")},
+             {QKeySequence(QStringLiteral("Ctrl+Shift+N")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))}},
             {"ResonanceButton",
              "skFPanel",
-             {QStringLiteral("Kapazität für Frequenz …"), QStringLiteral("Induktivität für Frequenz …")},
-             {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Shift+L"))}},
+             {QStringLiteral("Kapazität für Frequenz …"), QStringLiteral("Induktivität für Frequenz …"),
+              QStringLiteral("Induktivität für Band …"), QStringLiteral("Windungszahl für diese Induktivität")},
+             {QKeySequence(QStringLiteral("Ctrl+Shift+C")), QKeySequence(QStringLiteral("Ctrl+Shift+L")),
+              QKeySequence(QStringLiteral("Ctrl+Shift+B")), QKeySequence(QStringLiteral("Ctrl+Shift+W"))}},
         };
         for (const auto& row : rows) {
             click(row.page);

@@ -440,7 +440,7 @@ std::string Session::Check()
                                   [&v](const std::vector<std::string>& shown) { return VarCapReading(v, shown); });
         !e.empty())
         return e;
-    double ranges = r.sk60.Down() * 1 + r.sk10.Down() * 2 + r.sk100.Down() * 4;
+    double ranges = r.State().cDecimals + 10 * r.State().lDecimals; // the digits the ranges show
     if (std::string e = checkPage(resonancePanels_, {}, {r.SkC, r.SkL, ranges}, resonanceMemo_,
                                   [&r](const std::vector<std::string>& shown) { return ResonanceReading(r, shown); });
         !e.empty())

@@ -184,12 +184,12 @@ TEST_P(FrequencyWishes, LeastErrorOverEveryPositionInEveryRangeAndThePageAsAfter
     const TunedSlider& tuned = row.wish == Wish::CapacitanceForFrequency ? CapacitanceSlider : InductanceSlider;
     std::map<std::pair<int, int>, double> hand; // (range index, position) -> f
     double least = std::numeric_limits<double>::infinity(), greatest = -least;
-    for (std::size_t i = 0; i < tuned.ranges.size(); ++i) {
+    for (std::size_t i = 0; i < tuned.Ranges().size(); ++i) {
         const TestForm probe;
         const Slider& bounds = probe.resonance.*tuned.slider;
         for (int p = bounds.Min(); p <= bounds.Max(); ++p) {
             auto f = resonancePage(row.setup);
-            (f->resonance.*tuned.ranges[i]).Click();
+            (f->resonance.*tuned.Ranges()[i]).Click();
             f->user.MoveTo(f->resonance.*tuned.slider, p);
             hand[{int(i), p}] = f->resonance.SkF;
             least = std::min(least, f->resonance.SkF);
@@ -205,7 +205,7 @@ TEST_P(FrequencyWishes, LeastErrorOverEveryPositionInEveryRangeAndThePageAsAfter
         ASSERT_TRUE(search);
         const RangeWish& found = *search;
         int range = 0;
-        while (tuned.ranges[range] != found.range)
+        while (tuned.Ranges()[range] != found.range)
             ++range;
         EXPECT_EQ(found.frequency, hand.at({range, found.position}));
         for (const auto& [at, fr] : hand)

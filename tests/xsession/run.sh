@@ -4,16 +4,10 @@
 # Usage: run.sh PROGRAM random|focus
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/lib.sh"
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+trap 'stop_started; rm -rf "$work"' EXIT
+start_xvfb "$work" 1024x768x24
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work" PYTHONDONTWRITEBYTECODE=1 # nothing written into the source tree
 # The distribution's Python, where python3-gi and the Atspi typelib are installed.

@@ -3,9 +3,11 @@
 // play (view/widgets/RecordedPicture), and checks that playing them draws what the SVG renderer
 // draws, at every scale the desktop may ask for: the build fails on a picture that differs or that
 // uses what a recording cannot hold. With --icon, writes the picture as a Windows icon instead (PNG
-// images in the sizes Windows shows).
+// images in the sizes Windows shows); with --png, as one PNG image of SIZE x SIZE pixels (the
+// desktop's icon theme on Linux).
 // Usage: record_picture SOURCE.svg OUTPUT.cpp IDENTIFIER
 //        record_picture --icon SOURCE.svg OUTPUT.ico
+//        record_picture --png SIZE SOURCE.svg OUTPUT.png
 
 #include "view/widgets/RecordedPicture.h"
 
@@ -385,6 +387,21 @@ int icon(const QString& source, const QString& output)
     return EXIT_SUCCESS;
 }
 
+// One square PNG image of the picture.
+int png(const QString& sizeText, const QString& source, const QString& output)
+{
+    bool ok = false;
+    const int size = sizeText.toInt(&ok);
+    if (!ok || size <= 0)
+        return fail(sizeText + QStringLiteral(": not a size in pixels"));
+    QSvgRenderer svg(source);
+    if (!svg.isValid())
+        return fail(source + QStringLiteral(": not a valid SVG picture"));
+    if (!rendered(svg, {size, size}).save(output, "PNG"))
+        return fail(output + QStringLiteral(": cannot write"));
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -395,7 +412,9 @@ int main(int argc, char* argv[])
         return record(args[0], args[1], args[2]);
     if (args.size() == 3 && args[0] == QLatin1String("--icon"))
         return icon(args[1], args[2]);
+    if (args.size() == 4 && args[0] == QLatin1String("--png"))
+        return png(args[1], args[2], args[3]);
     std::fprintf(stderr, "usage: record_picture SOURCE.svg OUTPUT.cpp IDENTIFIER | record_picture --icon SOURCE.svg "
-                         "OUTPUT.ico\n");
+                         "OUTPUT.ico | record_picture --png SIZE SOURCE.svg OUTPUT.png\n");
     return EXIT_FAILURE;
 }

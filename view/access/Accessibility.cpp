@@ -1,6 +1,6 @@
 #include "view/access/Accessibility.h"
 
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -320,6 +320,14 @@ void TextChanged(QLabel* panel, const QString& before)
         QAccessibleEvent event(slider, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void DescriptionChanged(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace Accessibility

@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader meets besides the controls' own interfaces: value panels read as what they
 // show, and sliders say their panel's value. Each control gets its accessible name where it is made
-// (view/widgets/Widgets, the main window).
+// (view/pages/Rows, view/widgets, the main window).
 //
 // A slider says not its raw position ("100") but the value the panel beside it shows, with its
 // unit ("1,00 mm").
@@ -40,5 +40,9 @@ void SpeakPanel(QSlider* slider, QLabel* panel);
 // Tells assistive technology that a value panel's text has changed from `before`, and with it the
 // value its row's slider speaks.
 void TextChanged(QLabel* panel, const QString& before);
+
+// Tells assistive technology that `widget`'s description has changed (the frequency panel's, when a
+// tuning range is shown); Qt 6.4 says nothing itself when it is set.
+void DescriptionChanged(QWidget* widget);
 
 } // namespace Accessibility

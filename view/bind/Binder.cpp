@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
+#include <utility>
 
 namespace Binder {
 
@@ -115,8 +116,10 @@ void Bind(ValuePanel& model, ValueLabel* widget)
             tip << description;
         if (const QString joined = tip.join(QLatin1Char('\n')); widget->toolTip() != joined)
             widget->setToolTip(joined);
-        if (widget->accessibleDescription() != description)
+        if (widget->accessibleDescription() != description) {
             widget->setAccessibleDescription(description);
+            Accessibility::DescriptionChanged(widget);
+        }
     };
     auto show = [&model, widget, describe] {
         const QString before = widget->text();
@@ -131,9 +134,13 @@ void Bind(ValuePanel& model, ValueLabel* widget)
     QObject::connect(widget, &ValueLabel::ElisionChanged, widget, describe);
 }
 
-void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered)
+void BindCover(ValuePanel& model, QWidget* cover, std::function<QList<QWidget*>()> makeCovered)
 {
-    auto show = [&model, cover, covered] {
+    auto show = [&model, cover, make = std::move(makeCovered), covered = QList<QWidget*>()]() mutable {
+        if (make && !model.Visible()) {
+            covered = std::exchange(make, nullptr)();
+            cover->raise(); // made after the cover, they would lie above it once it shows again
+        }
         cover->setVisible(model.Visible());
         // What lies under the cover takes no focus, and a screen reader is not told it shows.
         for (QWidget* w : covered) {
@@ -142,7 +149,7 @@ void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered
         }
     };
     show();
-    model.OnShown = show;
+    model.OnShown = std::move(show);
 }
 
 void Bind(PageBook& model, QStackedWidget* widget, std::function<void(int)> prepare)

@@ -33,7 +33,9 @@ void Bind(ValuePanel& model, ValueLabel* widget);
 // `prepare` runs before a page is shown (the window builds the page there the first time).
 void Bind(PageBook& model, QStackedWidget* widget, std::function<void(int)> prepare);
 // A cover panel that is only shown or hidden; while it shows, the widgets under it can be neither
-// seen nor used, so they are disabled (no focus, no typing) but keep their text.
-void BindCover(ValuePanel& model, QWidget* cover, const QList<QWidget*>& covered);
+// seen nor used, so they are disabled (no focus, no typing) but keep their text. `makeCovered`
+// makes them the first time the cover hides: until then nothing could see or use them, and the
+// start page, which shows the cover, needs neither their widgets nor their fonts for its frame.
+void BindCover(ValuePanel& model, QWidget* cover, std::function<QList<QWidget*>()> makeCovered);
 
 } // namespace Binder

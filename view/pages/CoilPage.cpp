@@ -4,9 +4,12 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
+#include "view/pages/CircuitActions.h"
 #include "view/widgets/ValueLabel.h"
-#include "view/widgets/Widgets.h"
-#include "view/widgets/WishDialog.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/pages/Rows.h"
+#include "view/pages/WishDialog.h"
 #include "window/WindowModel.h"
 
 #include <QFrame>
@@ -27,19 +30,17 @@ void BuildCoilPage(Binding& b, QWidget* page)
     ValueLabel* induct =
         MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
     OfferWish(b, induct, Wish::TurnsForInductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    // S: Schwingkreis
+    CircuitActions::OfferCarry(b, induct, Carry::Inductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     // Rows inside CoilInputPanel; the diameter slider sits one pixel below its row.
     QFrame* rows = MakePanel(page, "CoilInputPanel", {28, 96, 617, 165}, Colours::Panel, true);
     const RowColumns columns{24, 140, 71, 228, 250, 300, 552};
     const SliderRow inputRows[] = {
-        {16, "AnzLabel", "Windungszahl", "Windungszahl", NAMED(c, AnzPanel), NAMED(c, AnzDownButton),
-         NAMED(c, AnzTrack), NAMED(c, AnzUpButton)},
-        {52, "AbstLabel", "Abstand [mm]", "Abstand", NAMED(c, AbstPanel), NAMED(c, AbstDownButton), NAMED(c, AbstTrack),
-         NAMED(c, AbstUpButton)},
-        {88, "LngLabel", "Länge [mm]", "Länge", NAMED(c, LngPanel), NAMED(c, LngDownButton), NAMED(c, LngTrack),
-         NAMED(c, LngUpButton)},
-        {124, "DiamLabel", "Durchmesser [mm]", "Durchmesser", NAMED(c, DiamPanel), NAMED(c, DiamDownButton),
-         NAMED(c, DiamTrack), NAMED(c, DiamUpButton), 1},
+        RowOf(c, &CoilCalculator::AnzTrack, 16, "AnzLabel"),
+        RowOf(c, &CoilCalculator::AbstTrack, 52, "AbstLabel"),
+        RowOf(c, &CoilCalculator::LngTrack, 88, "LngLabel"),
+        RowOf(c, &CoilCalculator::DiamTrack, 124, "DiamLabel", 1),
     };
     for (const SliderRow& row : inputRows)
         MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);

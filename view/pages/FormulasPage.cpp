@@ -5,7 +5,10 @@
 #include "view/style/Colours.h"
 
 #include "view/widgets/Nomogram.h"
-#include "view/widgets/Widgets.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/Pictures.h"
+#include "view/widgets/ScrollBox.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -4,7 +4,9 @@
 
 #include "view/style/Colours.h"
 
-#include "view/widgets/Widgets.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/GuideLink.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -4,6 +4,7 @@
 // the first time it is shown.
 
 #include "view/widgets/HelpWindow.h"
+#include "view/pages/Rows.h"
 #include "window/WindowModel.h"
 
 #include <cstddef>
@@ -18,6 +19,42 @@ void BuildVarCapPage(Binding& b, QWidget* page);
 void BuildStartPage(Binding& b, QWidget* page);
 void BuildFormulasPage(Binding& b, QWidget* page);
 void BuildInfoPage(Binding& b, QWidget* page);
+
+// The step button that moves `slider` by `by`, as its page's table has it (Page::Steps).
+template <class Page> Widgets::Named<GroupButton> StepOf(Page& page, Slider Page::*slider, int by)
+{
+    for (const StepRow<Page>& row : Page::Steps)
+        if (row.slider == slider && row.by == by)
+            return {row.name, &(page.*row.button)};
+    return {};
+}
+
+// The input row of `slider` as its page's tables have it: its panel, caption and quantity
+// (Page::Tracks) and its step buttons, if any (Page::Steps). It sits at `y` of the page's columns,
+// its caption in the label called `label`, its slider `sliderDrop` pixels below the row.
+template <class Page>
+Widgets::SliderRow RowOf(Page& page, Slider Page::*slider, int y, const char* label, int sliderDrop = 0)
+{
+    const TrackRow<Page>& track = *TrackOf(Page::Tracks, slider);
+    return {y,
+            label,
+            track.caption,
+            track.quantity,
+            {track.panelName, &(page.*track.panel)},
+            StepOf(page, slider, -1),
+            {track.name, &(page.*slider)},
+            StepOf(page, slider, +1),
+            sliderDrop};
+}
+
+// The range button `button` at `rect`, named as its page's table has it (Page::Ranges).
+template <class Page> Widgets::RangeButton RangeOf(Page& page, GroupButton Page::*button, const QRect& rect)
+{
+    for (const RangeRow<Page>& row : Page::Ranges)
+        if (row.button == button)
+            return {{row.name, &(page.*button)}, rect, row.spoken};
+    return {};
+}
 
 struct PageEntry {
     WindowModel::Page page;

@@ -4,10 +4,13 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
+#include "view/pages/CircuitActions.h"
 #include "view/widgets/ScalePaintBox.h"
 #include "view/widgets/ValueLabel.h"
-#include "view/widgets/Widgets.h"
-#include "view/widgets/WishDialog.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/pages/Rows.h"
+#include "view/pages/WishDialog.h"
 #include "window/WindowModel.h"
 
 #include <QBoxLayout>
@@ -45,22 +48,23 @@ void BuildResonancePage(Binding& b, QWidget* page)
         MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
     OfferWish(b, frequency, Wish::CapacitanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     OfferWish(b, frequency, Wish::InductanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    // With a capacitor's tuning range shown: the inductance for a band (B), then its turns (W).
+    CircuitActions::OfferBandInductance(b, frequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
 
-    // Rows inside ResonanceInputPanel; the sliders sit one pixel below their row. The range buttons' captions
-    // abbreviate the quantity, so a screen reader names it.
+    // Rows inside ResonanceInputPanel; the sliders sit one pixel below their row.
     QFrame* rows = MakePanel(page, "ResonanceInputPanel", {12, 212, 657, 97}, Colours::Panel, true);
     const RowColumns columns{12, 76, 61, 148, 168, 285, 456};
     const RangedRow inputRows[] = {
-        {{16, "skCLabel", "Kapazität", "Kapazität", NAMED(r, skCPanel), NAMED(r, skCDownButton), NAMED(r, skCTrack),
-          NAMED(r, skCUpButton), 1},
-         {{NAMED(r, sk60), {544, 15, 49, 22}, "Kapazitätsbereich 60 pF"},
-          {NAMED(r, sk600), {600, 15, 49, 22}, "Kapazitätsbereich 600 pF"}}},
-        {{52, "skLLabel", "Induktivität", "Induktivität", NAMED(r, skLPanel), NAMED(r, skLDownButton),
-          NAMED(r, skLTrack), NAMED(r, skLUpButton), 1},
-         {{NAMED(r, sk10), {488, 51, 49, 22}, "Induktivitätsbereich 10 µH"},
-          {NAMED(r, sk100), {544, 51, 49, 22}, "Induktivitätsbereich 100 µH"},
-          {NAMED(r, sk1000), {600, 51, 49, 22}, "Induktivitätsbereich 1 mH"}}},
+        {RowOf(r, &ResonanceCalculator::skCTrack, 16, "skCLabel", 1),
+         {RangeOf(r, &ResonanceCalculator::sk60, {544, 15, 49, 22}),
+          RangeOf(r, &ResonanceCalculator::sk600, {600, 15, 49, 22})}},
+        {RowOf(r, &ResonanceCalculator::skLTrack, 52, "skLLabel", 1),
+         {RangeOf(r, &ResonanceCalculator::sk10, {488, 51, 49, 22}),
+          RangeOf(r, &ResonanceCalculator::sk100, {544, 51, 49, 22}),
+          RangeOf(r, &ResonanceCalculator::sk1000, {600, 51, 49, 22})}},
     };
+    ValueLabel* inductance = nullptr;
     for (const RangedRow& row : inputRows)
-        MakeRangedRow(b, rows, columns, row, DefaultFont(), Colours::Input);
+        inductance = MakeRangedRow(b, rows, columns, row, DefaultFont(), Colours::Input); // the last: L
+    CircuitActions::OfferTurnsForCircuit(b, {frequency, inductance}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
 }

@@ -4,10 +4,16 @@
 
 #include "view/bind/Binding.h"
 #include "view/style/Colours.h"
-#include "view/widgets/Widgets.h"
+#include "view/widgets/Fonts.h"
+#include "view/widgets/Labels.h"
+#include "view/widgets/Pictures.h"
+#include "view/pages/Rows.h"
+#include "view/pages/CircuitActions.h"
+#include "view/widgets/ValueLabel.h"
 #include "window/WindowModel.h"
 
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 
 using namespace Widgets;
@@ -28,18 +34,23 @@ void BuildVarCapPage(Binding& b, QWidget* page)
               QStringLiteral("Daten des Drehkondensators (ohne Zusatzbeschaltung)"), bold);
     const RowColumns rangeColumns{16, 108, 65, 0, 204, 270, 0};
     const SliderRow rangeRows[] = {
-        {52, "cMinLabel", "Min. Kapazität", "Min. Kapazität", NAMED(v, cMinPanel), {}, NAMED(v, cMinTrack), {}},
-        {84, "cMaxLabel", "Max. Kapazität", "Max. Kapazität", NAMED(v, cMaxPanel), {}, NAMED(v, cMaxTrack), {}},
+        RowOf(v, &VarCapCalculator::cMinTrack, 52, "cMinLabel"),
+        RowOf(v, &VarCapCalculator::cMaxTrack, 84, "cMaxLabel"),
     };
     for (const SliderRow& row : rangeRows)
         MakeSliderRow(b, capacitor, rangeColumns, row, DefaultFont(), Colours::Input);
 
     MakeLabel(page, "cMinResLabel", {180, 204}, QStringLiteral("Min. Kapazität"));
-    MakeValuePanel(page, NAMED(v, cMinResPanel), {272, 200, 65, 21}, Colours::Result,
-                   QStringLiteral("Min. Kapazität gesamt"));
+    ValueLabel* least = MakeValuePanel(page, NAMED(v, cMinResPanel), {272, 200, 65, 21}, Colours::Result,
+                                       QStringLiteral("Min. Kapazität gesamt"));
     MakeLabel(page, "cMaxResLabel", {180, 236}, QStringLiteral("Max. Kapazität"));
-    MakeValuePanel(page, NAMED(v, cMaxResPanel), {272, 232, 65, 21}, Colours::Result,
-                   QStringLiteral("Max. Kapazität gesamt"));
+    ValueLabel* greatest = MakeValuePanel(page, NAMED(v, cMaxResPanel), {272, 232, 65, 21}, Colours::Result,
+                                          QStringLiteral("Max. Kapazität gesamt"));
+    // The results carried to the resonance page (K: kleinste, G: größte), and their range shown there
+    // (A: Abstimmbereich).
+    CircuitActions::OfferCarry(b, least, Carry::LeastCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
+    CircuitActions::OfferCarry(b, greatest, Carry::GreatestCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    CircuitActions::OfferTuningRange(b, {least, greatest}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     MakeLabel(page, "cDiffLabel", {368, 220}, QStringLiteral("Differenz"));
     MakeValuePanel(page, NAMED(v, cDiffPanel), {424, 216, 65, 21}, Colours::Difference, QStringLiteral("Differenz"));
 
@@ -48,14 +59,12 @@ void BuildVarCapPage(Binding& b, QWidget* page)
     MakeLabel(fixed, "SerParCaption", {20, 12}, QStringLiteral("Serien- und Parallelkapazität"), bold);
     const RowColumns fixedColumns{20, 44, 61, 124, 148, 273, 424};
     const RangedRow fixedRows[] = {
-        {{40, "cSerLabel", "C1", "C1", NAMED(v, cSerPanel), NAMED(v, cSerDownButton), NAMED(v, cSerTrack),
-          NAMED(v, cSerUpButton)},
-         {{NAMED(v, ser1), {464, 40, 45, 22}, "C1-Bereich 200 pF"},
-          {NAMED(v, ser2), {516, 40, 45, 22}, "C1-Bereich 2 nF"}}},
-        {{72, "cParLabel", "C2", "C2", NAMED(v, cParPanel), NAMED(v, cParDownButton), NAMED(v, cParTrack),
-          NAMED(v, cParUpButton)},
-         {{NAMED(v, par1), {464, 72, 45, 22}, "C2-Bereich 50 pF"},
-          {NAMED(v, par2), {516, 72, 45, 22}, "C2-Bereich 500 pF"}}},
+        {RowOf(v, &VarCapCalculator::cSerTrack, 40, "cSerLabel"),
+         {RangeOf(v, &VarCapCalculator::ser1, {464, 40, 45, 22}),
+          RangeOf(v, &VarCapCalculator::ser2, {516, 40, 45, 22})}},
+        {RowOf(v, &VarCapCalculator::cParTrack, 72, "cParLabel"),
+         {RangeOf(v, &VarCapCalculator::par1, {464, 72, 45, 22}),
+          RangeOf(v, &VarCapCalculator::par2, {516, 72, 45, 22})}},
     };
     for (const RangedRow& row : fixedRows)
         MakeRangedRow(b, fixed, fixedColumns, row, bold, Colours::Input);

@@ -3,7 +3,7 @@
 #include "calculators/Coil.h"
 #include "view/access/Accessibility.h"
 #include "view/style/Colours.h"
-#include "view/widgets/Widgets.h"
+#include "view/widgets/Fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>

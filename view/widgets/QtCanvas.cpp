@@ -1,7 +1,7 @@
 #include "view/widgets/QtCanvas.h"
 
 #include "view/style/Colours.h"
-#include "view/widgets/Widgets.h"
+#include "view/widgets/Fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

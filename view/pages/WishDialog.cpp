@@ -1,9 +1,10 @@
-#include "view/widgets/WishDialog.h"
+#include "view/pages/WishDialog.h"
 
 #include "view/bind/Binding.h"
 #include "view/widgets/DialogFrame.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QKeySequence>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -25,9 +28,9 @@ QString text(const std::string& s)
 // keeps it open with one line saying so, and Escape closes it.
 class WishDialog : public QDialog {
 public:
-    WishDialog(Binding& b, Wish wish, QWidget* parent) : QDialog(parent), b_(b), wish_(wish)
+    WishDialog(Binding& b, WishAsk ask, QWidget* parent) : QDialog(parent), b_(b), ask_(std::move(ask))
     {
-        const WishQuestion q = Question(b.form, wish);
+        const WishQuestion& q = ask_.question;
         setObjectName(QStringLiteral("WishDialog"));
         setAttribute(Qt::WA_DeleteOnClose);
         setModal(true);
@@ -35,14 +38,32 @@ public:
         auto* layout = new QVBoxLayout(this);
         auto* prompt = new QLabel(text(q.prompt), this);
         prompt->setObjectName(QStringLiteral("WishPrompt"));
-        entry_ = new QLineEdit(text(q.start), this);
+        QWidget* field = nullptr;
+        if (ask_.choices.empty()) {
+            entry_ = new QLineEdit(text(q.start), this);
+            field = entry_;
+        } else {
+            // A list of choices that also takes a typed answer; the first is chosen to begin with.
+            auto* choices = new QComboBox(this);
+            choices->setObjectName(QStringLiteral("WishChoices"));
+            choices->setEditable(true);
+            choices->setInsertPolicy(QComboBox::NoInsert);
+            for (const std::string& choice : ask_.choices)
+                choices->addItem(text(choice));
+            if (!q.start.empty())
+                choices->setEditText(text(q.start));
+            entry_ = choices->lineEdit();
+            choices->setAccessibleName(prompt->text());
+            field = choices;
+        }
         entry_->setObjectName(QStringLiteral("WishEntry"));
         entry_->selectAll(); // typing replaces the shown value
-        prompt->setBuddy(entry_);
+        prompt->setBuddy(field);
         entry_->setAccessibleName(prompt->text());
         line_ = new QLabel(this);
         line_->setObjectName(QStringLiteral("WishLine"));
-        line_->hide(); // one line, shown when there is something to say
+        line_->setWordWrap(!ask_.choices.empty()); // its lines are long: as wide as the list
+        line_->hide();                             // one line, shown when there is something to say
         auto* buttons = new QDialogButtonBox(this);
         QPushButton* set = buttons->addButton(QStringLiteral("Setzen"), QDialogButtonBox::AcceptRole);
         set->setDefault(true);
@@ -50,7 +71,7 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         layout->addWidget(prompt);
-        layout->addWidget(entry_);
+        layout->addWidget(field);
         layout->addWidget(line_);
         layout->addWidget(buttons);
         FrameFixedDialog(this, entry_);
@@ -58,10 +79,10 @@ public:
 
     void accept() override
     {
-        const WishAnswer answer = Grant(b_.form, wish_, entry_->text().toStdString());
+        const WishAnswer answer = ask_.grant(entry_->text().toStdString());
         // As after a move by hand, the slider holds the focus, so the arrow keys go on from there; in
         // the window behind the dialog it takes it when the window is active again.
-        if (QSlider* moved = answer.moved ? b_.sliders.value(&MovedSlider(b_.form, wish_)) : nullptr)
+        if (QSlider* moved = answer.moved ? b_.sliders.value(&ask_.moved()) : nullptr)
             moved->setFocus(Qt::OtherFocusReason);
         if (answer.done) {
             QDialog::accept();
@@ -77,7 +98,7 @@ public:
 
 private:
     Binding& b_;
-    Wish wish_;
+    WishAsk ask_;
     QLineEdit* entry_;
     QLabel* line_;
 };
@@ -106,7 +127,16 @@ void OfferWish(Binding& b, QLabel* panel, Wish wish, const QKeySequence& key)
     // The panel's own actions join its context menu below "Kopieren" (see Widgets).
     panel->addAction(action);
     QObject::connect(action, &QAction::triggered, panel, [&b, panel, wish] {
-        auto* dialog = new WishDialog(b, wish, panel->window());
-        dialog->open();
+        OpenWishDialog(b, panel->window(),
+                       {Question(b.form, wish),
+                        {},
+                        [&b, wish](const std::string& typed) { return Grant(b.form, wish, typed); },
+                        [&b, wish]() -> const Slider& { return MovedSlider(b.form, wish); }});
     });
+}
+
+void OpenWishDialog(Binding& b, QWidget* parent, WishAsk ask)
+{
+    auto* dialog = new WishDialog(b, std::move(ask), parent);
+    dialog->open();
 }

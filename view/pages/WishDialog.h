@@ -5,10 +5,25 @@
 
 #include "window/Wishes.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class QKeySequence;
 class QLabel;
+class QWidget;
 struct Binding;
 
 // Adds the wish to `panel`: an entry of its context menu, with a shortcut that works wherever the
 // window is active while the panel is shown (on its page).
 void OfferWish(Binding& b, QLabel* panel, Wish wish, const QKeySequence& key);
+
+// The same dialog for another question: its texts, the choices it offers in a list that can also be
+// typed into (none: a plain entry), what Enter grants, and the slider a move leaves the focus on.
+struct WishAsk {
+    WishQuestion question;
+    std::vector<std::string> choices;
+    std::function<WishAnswer(const std::string& typed)> grant;
+    std::function<const Slider&()> moved;
+};
+void OpenWishDialog(Binding& b, QWidget* parent, WishAsk ask);

@@ -1,34 +1,24 @@
-#include "view/widgets/Widgets.h"
+#include "view/pages/Rows.h"
 
 #include "model/Controls.h"
 #include "view/access/Accessibility.h"
+#include "view/access/ActivationFilter.h"
+#include "view/access/RunningText.h"
+#include "view/access/TabOrder.h"
 #include "view/bind/Binder.h"
-#include "view/bind/RunningText.h"
 #include "view/style/Colours.h"
 #include "view/style/ControlStyles.h"
-#include "view/widgets/HelpWindow.h"
-#include "view/access/TabOrder.h"
-#include "view/widgets/VectorPicture.h"
+#include "view/widgets/Labels.h"
 #include "view/widgets/ValueLabel.h"
+#include "view/widgets/VectorPicture.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDirIterator>
-#include <QFontDatabase>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <functional>
-#include <utility>
 
 namespace Widgets {
 
@@ -50,38 +40,6 @@ QSlider* makeSlider(Binding& b, QWidget* parent, Named<Slider> slider, QPoint at
     Binder::Bind(b, *slider.model, widget);
     return widget;
 }
-
-enum class Arrow { Left, Right };
-
-// Enter and Return activate the watched widget (a button, as Space already does); a link also
-// Space and a left click: `activate` runs instead of the event.
-class ActivationFilter : public QObject {
-public:
-    enum Kind { Button, Link };
-    ActivationFilter(QObject* parent, Kind kind, std::function<void(QWidget*)> activate)
-        : QObject(parent), kind_(kind), activate_(std::move(activate))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        bool activates = false;
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            activates = key == Qt::Key_Return || key == Qt::Key_Enter || (kind_ == Link && key == Qt::Key_Space);
-        } else if (event->type() == QEvent::MouseButtonRelease && kind_ == Link) {
-            activates = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        }
-        if (activates)
-            activate_(static_cast<QWidget*>(watched));
-        return activates;
-    }
-
-private:
-    Kind kind_;
-    std::function<void(QWidget*)> activate_;
-};
 
 // A right click offers "Kopieren", which puts the panel's text on the clipboard as running text,
 // as Ctrl+C copies it in the page's line.
@@ -106,13 +64,7 @@ void offerCopy(QLabel* panel)
     });
 }
 
-void pressOnEnter(QAbstractButton* button)
-{
-    // shared, gone with the application
-    static auto* filter = new ActivationFilter(qApp, ActivationFilter::Button,
-                                               [](QWidget* w) { static_cast<QAbstractButton*>(w)->click(); });
-    button->installEventFilter(filter);
-}
+enum class Arrow { Left, Right };
 
 QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> button, QPoint at, Arrow arrow,
                             const QString& spoken)
@@ -131,62 +83,7 @@ QToolButton* makeStepButton(Binding& b, QWidget* parent, Named<GroupButton> butt
     return widget;
 }
 
-#ifdef TIRAFON_SHIPPED_FONTS
-// The faces that come with the program (where the system has none of them), registered once.
-bool addShippedFonts()
-{
-    QDirIterator fonts(QStringLiteral(":/tirafon/fonts"), QDir::Files, QDirIterator::Subdirectories);
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    return true;
-}
-#endif
-
 } // namespace
-
-QFont Font(Family family, int pixelSize, bool bold)
-{
-#ifdef TIRAFON_SHIPPED_FONTS
-    [[maybe_unused]] static const bool added = addShippedFonts();
-#endif
-    QFont font(family == Family::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont DefaultFont()
-{
-    return Font(Family::SansSerif, 11);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font,
-                  const QColor& colour)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(latin1(name));
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->adjustSize(); // labels size themselves to their text
-    label->move(at);
-    return label;
-}
-
-QFrame* MakePanel(QWidget* parent, const char* name, const QRect& rect, const QColor& colour, bool lowered)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(latin1(name));
-    panel->setGeometry(rect);
-    if (lowered) {
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setLineWidth(1);
-    }
-    if (colour.isValid())
-        Colours::Fill(panel, colour);
-    return panel;
-}
 
 ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                            const QString& spoken)
@@ -218,50 +115,10 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     // Tab reaches it, a click never focuses it: the arrow keys go on moving the slider the user
     // picked the range for. Qt::TabFocus alone would not do: a button of an exclusive group that
     // takes the focus takes Tab from the rest of its group (radio style). So it keeps NoFocus and
-    // is marked a tab stop, which the window's Tab walks through (view/TabOrder).
+    // is marked a tab stop, which the window's Tab walks through (view/access/TabOrder).
     MarkTabStop(widget);  // its flat look frames it while it has the focus
-    pressOnEnter(widget); // Space presses it as any button; Enter too
+    PressOnEnter(widget); // Space presses it as any button; Enter too
     return widget;
-}
-
-void MakeGuideLink(QLabel* label, const QString& tip)
-{
-    label->installEventFilter(new ActivationFilter(label, ActivationFilter::Link, [](QWidget* link) {
-        ShowGuide(link->window(), GuideSection::Top);
-    }));
-    label->setCursor(Qt::PointingHandCursor);
-    // It looks like a link, and a keyboard user sees when Enter would open it.
-    QFont underlined = label->font();
-    underlined.setUnderline(true);
-    label->setFont(underlined);
-    label->setFocusPolicy(Qt::TabFocus);
-    ShowFocus(label);
-    label->setToolTip(tip);
-    label->setAccessibleDescription(tip);
-}
-
-VectorPicture* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QString& resource,
-                           const char* spoken, const char* described)
-{
-    auto* picture = new VectorPicture(resource, parent);
-    picture->setObjectName(latin1(name));
-    picture->setGeometry(rect);
-    if (spoken)
-        Accessibility::NamePicture(picture, QString::fromUtf8(spoken), QString::fromUtf8(described));
-    return picture;
-}
-
-QScrollArea* MakeScrollBox(QWidget* parent, const char* name, QWidget* content)
-{
-    auto* scroll = new QScrollArea(parent);
-    scroll->setObjectName(latin1(name));
-    scroll->setFrameShape(QFrame::NoFrame);
-    ShowFocus(scroll); // a tab stop where the arrow keys scroll
-    scroll->setWidget(content);
-    // setWidget fills the content's background; both stay see-through.
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
 }
 
 QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group, const QRect& rect,
@@ -284,12 +141,12 @@ QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group,
     return box;
 }
 
-void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row, const QFont& labelFont,
-                   const QColor& panelColour)
+ValueLabel* MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const SliderRow& row,
+                          const QFont& labelFont, const QColor& panelColour)
 {
     const QString quantity = QString::fromUtf8(row.quantity);
     MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromUtf8(row.labelText), labelFont);
-    QLabel* panel =
+    ValueLabel* panel =
         MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
     if (row.down.name)
         makeStepButton(b, parent, row.down, {columns.down, row.y}, Arrow::Left,
@@ -299,14 +156,16 @@ void MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns, const
     Accessibility::SpeakPanel(slider, panel); // a screen reader says "1,00 mm", not "100"
     if (row.up.name)
         makeStepButton(b, parent, row.up, {columns.up, row.y}, Arrow::Right, quantity + QStringLiteral(" erhöhen"));
+    return panel;
 }
 
-void MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row, const QFont& labelFont,
-                   const QColor& panelColour)
+ValueLabel* MakeRangedRow(Binding& b, QWidget* parent, const RowColumns& columns, const RangedRow& row,
+                          const QFont& labelFont, const QColor& panelColour)
 {
-    MakeSliderRow(b, parent, columns, row.row, labelFont, panelColour);
+    ValueLabel* panel = MakeSliderRow(b, parent, columns, row.row, labelFont, panelColour);
     for (const RangeButton& range : row.ranges)
         MakeRangeButton(b, parent, range);
+    return panel;
 }
 
 } // namespace Widgets

@@ -1,4 +1,4 @@
-#include "view/bind/RunningText.h"
+#include "view/access/RunningText.h"
 
 #include "common/UStandard.h"
 
