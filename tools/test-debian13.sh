@@ -5,6 +5,8 @@
 # reuse it and its build; --remove deletes it (it is root's, so this too is a root step).
 # Usage: tools/test-debian13.sh [command to run in the tree instead of tools/test.sh …]
 #        tools/test-debian13.sh --remove
+# TIRAFON_DEBIAN13_PREPARE names a command run in the tree after the packages and before that one,
+# still with the network (tools/windows.sh fetches its packages and Qt's source so).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/lib.sh
@@ -20,7 +22,8 @@ else
     needs=""
     command -v debootstrap >/dev/null || needs=" (and installs debootstrap here)"
     as_root "tools/test-debian13.sh makes a Debian 13 root in $root, mounts file systems into it and installs tirafon's packages there$needs" \
-        "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") $*" -- env TIRAFON_DEBIAN13_ROOT="$root" "$0" "$@"
+        "TIRAFON_DEBIAN13_ROOT=$root $(realpath "$0") $*" -- \
+        env TIRAFON_DEBIAN13_ROOT="$root" TIRAFON_DEBIAN13_PREPARE="${TIRAFON_DEBIAN13_PREPARE:-}" "$0" "$@"
 fi
 
 # One run at a time in a root: a second would mount over the first's and unmount it at its end.
@@ -106,6 +109,8 @@ in_root() {
 # namespace of their own, which gives the root its own abstract socket names: its X displays
 # never meet the machine's (xvfb-run -a looks for a free number in the root's own /tmp only).
 in_root tools/test.sh --install-only
+read -r -a prepare <<<"${TIRAFON_DEBIAN13_PREPARE:-}" # a command and its words
+[ ${#prepare[@]} -eq 0 ] || in_root "${prepare[@]}"
 [ $# -gt 0 ] || set -- tools/test.sh
 export -f in_root
 export root

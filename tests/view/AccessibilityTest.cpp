@@ -262,7 +262,10 @@ void AccessibilityTest::valuePanelReadsItsText()
     QCOMPARE(find<QStackedWidget>("register")->currentWidget()->objectName(), QStringLiteral("schwingkreis"));
     QAccessibleInterface* frequency = Walk(window).at(QStringLiteral("skFPanel"));
     QVERIFY(frequency->text(QAccessible::Description).endsWith(QStringLiteral("\nAbstimmbereich 9,19 … 9,27 MHz")));
-    QCOMPARE(told(find<QWidget>("skFPanel"), QAccessible::DescriptionChanged), QAccessible::isActive());
+    // Without a screen reader the program tells nothing; Qt 6.8 tells a widget's changed
+    // description itself even then, so that case is not checked here.
+    if (QAccessible::isActive())
+        QVERIFY(told(find<QWidget>("skFPanel"), QAccessible::DescriptionChanged));
 }
 
 // Made in scrambled order: the lower slider first, the right-hand group before the left-hand one,
