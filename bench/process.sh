@@ -4,7 +4,7 @@
 # Usage: [CORES=0,1] [WITHOUT_BUS=1] bench/process.sh BUILD_DIR [RUNS]
 #   BUILD_DIR: the bench preset's, e.g. build/bench; RUNS: alternating runs per program (31);
 #   CORES: pin every measured program to these cores; WITHOUT_BUS: also a series without any bus
-# How each figure is taken: README, Performance.
+# How each figure is taken: bench/PERFORMANCE.md.
 set -euo pipefail
 build=${1:?usage: bench/process.sh BUILD_DIR [RUNS]}
 runs=${2:-31}
