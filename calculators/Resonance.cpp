@@ -155,10 +155,11 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
     return best;
 }
 
-// The units are the latched ranges' (pF or uH), so the captions name none.
+// The units are the latched ranges' (pF or uH), so the captions name none; the panels' texts write
+// them, beside the frequency's kHz/MHz rule.
 const std::array<TrackRow<ResonanceCalculator>, 2> ResonanceCalculator::Tracks = {{
-    {MEMBER(ResonanceCalculator, skCTrack), MEMBER(ResonanceCalculator, skCPanel), "Kapazität", "Kapazität"},
-    {MEMBER(ResonanceCalculator, skLTrack), MEMBER(ResonanceCalculator, skLPanel), "Induktivität", "Induktivität"},
+    {MEMBER(ResonanceCalculator, skCTrack), MEMBER(ResonanceCalculator, skCPanel), "Kapazität", "", "Kapazität"},
+    {MEMBER(ResonanceCalculator, skLTrack), MEMBER(ResonanceCalculator, skLPanel), "Induktivität", "", "Induktivität"},
 }};
 
 // The user's move by one, and a refresh, also at the slider's bound.

@@ -38,7 +38,7 @@ Widgets::SliderRow RowOf(Page& page, Slider Page::*slider, int y, const char* la
     const TrackRow<Page>& track = *TrackOf(Page::Tracks, slider);
     return {y,
             label,
-            track.caption,
+            CaptionOf(track),
             track.quantity,
             {track.panelName, &(page.*track.panel)},
             StepOf(page, slider, -1),

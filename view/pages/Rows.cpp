@@ -145,7 +145,7 @@ ValueLabel* MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns
                           const QFont& labelFont, const QColor& panelColour)
 {
     const QString quantity = QString::fromUtf8(row.quantity);
-    MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromUtf8(row.labelText), labelFont);
+    MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromStdString(row.labelText), labelFont);
     ValueLabel* panel =
         MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
     if (row.down.name)

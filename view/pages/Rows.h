@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -58,7 +59,7 @@ struct RowColumns {
 struct SliderRow {
     int y;
     const char* label;
-    const char* labelText; // UTF-8
+    std::string labelText; // UTF-8
     const char* quantity;  // UTF-8
     Named<ValuePanel> panel;
     Named<GroupButton> down; // no step buttons: {}
