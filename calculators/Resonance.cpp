@@ -221,7 +221,6 @@ void ResonanceCalculator::Take(const ResonanceCalculator& page)
         (this->*range.button).SetDown((page.*range.button).Down());
     skFPanel.ShowAs(page.skFPanel);
     Scale.MarkerX = page.Scale.MarkerX;
-    Tuning = page.Tuning;
 }
 
 ResonanceState ResonanceCalculator::State() const
