@@ -208,6 +208,16 @@ const std::array<TrackRow<CoilCalculator>, 4> CoilCalculator::Tracks = {{
     {MEMBER(CoilCalculator, DiamTrack), MEMBER(CoilCalculator, DiamPanel), "Durchmesser", "mm", "Durchmesser"},
 }};
 
+const std::array<SpokenRow<CoilCalculator, ValuePanel>, 2> CoilCalculator::Results = {{
+    {MEMBER(CoilCalculator, InduktPanel), "Induktivität"},
+    {MEMBER(CoilCalculator, RatioWarningPanel), "Warnung"},
+}};
+
+const std::array<SpokenRow<CoilCalculator, ChoiceGroup>, 2> CoilCalculator::Choices = {{
+    {MEMBER(CoilCalculator, ModusRadio), "Modus"},
+    {MEMBER(CoilCalculator, QuellenRadio), "Algorithmus nach"},
+}};
+
 // The user's move by one couples, and the coupling runs once more, also at the slider's bound.
 const std::array<StepRow<CoilCalculator>, 8> CoilCalculator::Steps = {{
     {MEMBER(CoilCalculator, AnzDownButton), &CoilCalculator::AnzTrack, -1, &CoilCalculator::CoupleFromAnz},

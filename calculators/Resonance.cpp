@@ -162,6 +162,10 @@ const std::array<TrackRow<ResonanceCalculator>, 2> ResonanceCalculator::Tracks =
     {MEMBER(ResonanceCalculator, skLTrack), MEMBER(ResonanceCalculator, skLPanel), "Induktivität", "", "Induktivität"},
 }};
 
+const std::array<SpokenRow<ResonanceCalculator, ValuePanel>, 1> ResonanceCalculator::Results = {{
+    {MEMBER(ResonanceCalculator, skFPanel), "Frequenz"},
+}};
+
 // The user's move by one, and a refresh, also at the slider's bound.
 const std::array<StepRow<ResonanceCalculator>, 4> ResonanceCalculator::Steps = {{
     {MEMBER(ResonanceCalculator, skCDownButton), &ResonanceCalculator::skCTrack, -1,

@@ -127,6 +127,7 @@ public:
 
     // The input rows, each slider with its panel, caption and quantity.
     static const std::array<TrackRow<ResonanceCalculator>, 2> Tracks;
+    static const std::array<SpokenRow<ResonanceCalculator, ValuePanel>, 1> Results;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<ResonanceCalculator>, 4> Steps;
     // The range buttons, each with its slider and what a position is worth under it.

@@ -56,6 +56,12 @@ const std::array<TrackRow<VarCapCalculator>, 4> VarCapCalculator::Tracks = {{
     {MEMBER(VarCapCalculator, cParTrack), MEMBER(VarCapCalculator, cParPanel), "C2", "", "C2"},
 }};
 
+const std::array<SpokenRow<VarCapCalculator, ValuePanel>, 3> VarCapCalculator::Results = {{
+    {MEMBER(VarCapCalculator, cMinResPanel), "Min. Kapazität gesamt"},
+    {MEMBER(VarCapCalculator, cMaxResPanel), "Max. Kapazität gesamt"},
+    {MEMBER(VarCapCalculator, cDiffPanel), "Differenz"},
+}};
+
 // The user's move by one; C1's and C2's handlers refresh, so a step at the bound changes nothing.
 const std::array<StepRow<VarCapCalculator>, 4> VarCapCalculator::Steps = {{
     {MEMBER(VarCapCalculator, cSerDownButton), &VarCapCalculator::cSerTrack, -1, nullptr},

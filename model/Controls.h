@@ -75,6 +75,14 @@ template <class Page> std::string InUnitOf(const TrackRow<Page>& row, std::strin
     return *row.unit ? std::move(figures) + "  " + row.unit : std::move(figures);
 }
 
+// A control of a page outside its slider rows (a result or warning panel, a radio group) and what a
+// screen reader calls it (UTF-8).
+template <class Page, class Control> struct SpokenRow {
+    const char* name; // as its member is called (MEMBER)
+    Control Page::*control;
+    const char* spoken;
+};
+
 // The row of `slider` in `rows` (a page's table); nullptr where it has none.
 template <class Page, class Rows> const TrackRow<Page>* TrackOf(const Rows& rows, Slider Page::*slider)
 {

@@ -56,6 +56,17 @@ template <class Page> Widgets::RangeButton RangeOf(Page& page, GroupButton Page:
     return {};
 }
 
+// The control `control` of `rows` (a page's table of the controls outside its slider rows), named and
+// spoken as the table has it; {} where the table has none.
+template <class Page, class Control, class Rows>
+Widgets::SpokenControl<Control> SpokenOf(Page& page, const Rows& rows, Control Page::*control)
+{
+    for (const SpokenRow<Page, Control>& row : rows)
+        if (row.control == control)
+            return {{row.name, &(page.*control)}, row.spoken};
+    return {};
+}
+
 struct PageEntry {
     WindowModel::Page page;
     void (*build)(Binding& b, QWidget* page);
