@@ -72,11 +72,14 @@ InductanceTexts InductanceDisplay(const CoilState& coil, std::optional<double> I
 
 CoilTexts CoilDisplay(const CoilState& coil, std::string_view separator)
 {
+    auto inUnit = [](Slider CoilCalculator::*slider, std::string figures) {
+        return InUnitOf(*TrackOf(CoilCalculator::Tracks, slider), std::move(figures));
+    };
     CoilTexts t;
-    t.AnzPanel = std::to_string(coil.Anz);
-    t.AbstPanel = FormatFixed(coil.Abst / 100, 2, separator) + "  mm";
-    t.LngPanel = FormatFixed(coil.Lng, 0, separator) + "  mm";
-    t.DiamPanel = FormatFixed(coil.Diam, 0, separator) + "  mm";
+    t.AnzPanel = inUnit(&CoilCalculator::AnzTrack, std::to_string(coil.Anz));
+    t.AbstPanel = inUnit(&CoilCalculator::AbstTrack, FormatFixed(coil.Abst / 100, 2, separator));
+    t.LngPanel = inUnit(&CoilCalculator::LngTrack, FormatFixed(coil.Lng, 0, separator));
+    t.DiamPanel = inUnit(&CoilCalculator::DiamTrack, FormatFixed(coil.Diam, 0, separator));
     t.result = CoilInductance(coil);
     if (t.result.fault.empty()) {
         InductanceTexts shown = InductanceDisplay(coil, t.result.Indukt, separator);
@@ -199,10 +202,20 @@ std::optional<TurnsWish> TurnsForInductance(const CoilCalculator& coil, double w
 
 // The pitch's slider counts hundredths of a millimetre; its panel shows millimetres.
 const std::array<TrackRow<CoilCalculator>, 4> CoilCalculator::Tracks = {{
-    {MEMBER(CoilCalculator, AnzTrack), MEMBER(CoilCalculator, AnzPanel), "Windungszahl", "Windungszahl"},
-    {MEMBER(CoilCalculator, AbstTrack), MEMBER(CoilCalculator, AbstPanel), "Abstand [mm]", "Abstand"},
-    {MEMBER(CoilCalculator, LngTrack), MEMBER(CoilCalculator, LngPanel), "Länge [mm]", "Länge"},
-    {MEMBER(CoilCalculator, DiamTrack), MEMBER(CoilCalculator, DiamPanel), "Durchmesser [mm]", "Durchmesser"},
+    {MEMBER(CoilCalculator, AnzTrack), MEMBER(CoilCalculator, AnzPanel), "Windungszahl", "", "Windungszahl"},
+    {MEMBER(CoilCalculator, AbstTrack), MEMBER(CoilCalculator, AbstPanel), "Abstand", "mm", "Abstand"},
+    {MEMBER(CoilCalculator, LngTrack), MEMBER(CoilCalculator, LngPanel), "Länge", "mm", "Länge"},
+    {MEMBER(CoilCalculator, DiamTrack), MEMBER(CoilCalculator, DiamPanel), "Durchmesser", "mm", "Durchmesser"},
+}};
+
+const std::array<SpokenRow<CoilCalculator, ValuePanel>, 2> CoilCalculator::Results = {{
+    {MEMBER(CoilCalculator, InduktPanel), "Induktivität"},
+    {MEMBER(CoilCalculator, RatioWarningPanel), "Warnung"},
+}};
+
+const std::array<SpokenRow<CoilCalculator, ChoiceGroup>, 2> CoilCalculator::Choices = {{
+    {MEMBER(CoilCalculator, ModusRadio), "Modus"},
+    {MEMBER(CoilCalculator, QuellenRadio), "Algorithmus nach"},
 }};
 
 // The user's move by one couples, and the coupling runs once more, also at the slider's bound.

@@ -177,6 +177,8 @@ public:
 
     // The input rows, each slider with its panel, caption and quantity.
     static const std::array<TrackRow<CoilCalculator>, 4> Tracks;
+    static const std::array<SpokenRow<CoilCalculator, ValuePanel>, 2> Results;
+    static const std::array<SpokenRow<CoilCalculator, ChoiceGroup>, 2> Choices;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<CoilCalculator>, 8> Steps;
 

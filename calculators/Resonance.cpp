@@ -155,10 +155,15 @@ std::optional<RangeWish> PositionForFrequency(const ResonanceCalculator& circuit
     return best;
 }
 
-// The units are the latched ranges' (pF or uH), so the captions name none.
+// The units are the latched ranges' (pF or uH), so the captions name none; the panels' texts write
+// them, beside the frequency's kHz/MHz rule.
 const std::array<TrackRow<ResonanceCalculator>, 2> ResonanceCalculator::Tracks = {{
-    {MEMBER(ResonanceCalculator, skCTrack), MEMBER(ResonanceCalculator, skCPanel), "Kapazität", "Kapazität"},
-    {MEMBER(ResonanceCalculator, skLTrack), MEMBER(ResonanceCalculator, skLPanel), "Induktivität", "Induktivität"},
+    {MEMBER(ResonanceCalculator, skCTrack), MEMBER(ResonanceCalculator, skCPanel), "Kapazität", "", "Kapazität"},
+    {MEMBER(ResonanceCalculator, skLTrack), MEMBER(ResonanceCalculator, skLPanel), "Induktivität", "", "Induktivität"},
+}};
+
+const std::array<SpokenRow<ResonanceCalculator, ValuePanel>, 1> ResonanceCalculator::Results = {{
+    {MEMBER(ResonanceCalculator, skFPanel), "Frequenz"},
 }};
 
 // The user's move by one, and a refresh, also at the slider's bound.
@@ -220,7 +225,6 @@ void ResonanceCalculator::Take(const ResonanceCalculator& page)
         (this->*range.button).SetDown((page.*range.button).Down());
     skFPanel.ShowAs(page.skFPanel);
     Scale.MarkerX = page.Scale.MarkerX;
-    Tuning = page.Tuning;
 }
 
 ResonanceState ResonanceCalculator::State() const

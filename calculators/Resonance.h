@@ -87,6 +87,9 @@ struct ResonanceFields {
     double SkC = 0; // capacitance in pF
     double SkL = 0; // inductance in uH
     double SkF = 0; // resonant frequency in MHz
+    // The variable capacitor whose tuning range the page shows with its L, on the scale and in the
+    // frequency panel's description; none: no range shown. Part of the window's state only.
+    std::optional<CapacitorRange> Tuning;
 };
 
 class ResonanceCalculator : public ResonanceFields {
@@ -106,9 +109,6 @@ public:
     GroupButton sk10{ResonanceInputPanel, 1, "10 uH"}, sk100{ResonanceInputPanel, 1, "100 uH"},
         sk1000{ResonanceInputPanel, 1, "1 mH"};
     FrequencyScale Scale; // draws on the paint box Client
-    // The variable capacitor whose tuning range the page shows with its L, on the scale and in the
-    // frequency panel's description; none: no range shown. Part of the window's state only.
-    std::optional<CapacitorRange> Tuning;
 
     void ApplyDefaults(); // at window creation
     void LatchDefaults(); // at first showing
@@ -127,6 +127,7 @@ public:
 
     // The input rows, each slider with its panel, caption and quantity.
     static const std::array<TrackRow<ResonanceCalculator>, 2> Tracks;
+    static const std::array<SpokenRow<ResonanceCalculator, ValuePanel>, 1> Results;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<ResonanceCalculator>, 4> Steps;
     // The range buttons, each with its slider and what a position is worth under it.

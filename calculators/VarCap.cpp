@@ -48,12 +48,18 @@ std::string TuningRatioText(double cMinRes, double cMaxRes, std::string_view sep
     return "Abstimmbereich 1 : " + FormatFixed(TuningRatio(cMinRes, cMaxRes), 1, separator);
 }
 
-// All in pF; the panels name the unit.
+// All in pF; the captions name no unit, the panels do, where C1's switches to nF above 1000 pF.
 const std::array<TrackRow<VarCapCalculator>, 4> VarCapCalculator::Tracks = {{
-    {MEMBER(VarCapCalculator, cMinTrack), MEMBER(VarCapCalculator, cMinPanel), "Min. Kapazität", "Min. Kapazität"},
-    {MEMBER(VarCapCalculator, cMaxTrack), MEMBER(VarCapCalculator, cMaxPanel), "Max. Kapazität", "Max. Kapazität"},
-    {MEMBER(VarCapCalculator, cSerTrack), MEMBER(VarCapCalculator, cSerPanel), "C1", "C1"},
-    {MEMBER(VarCapCalculator, cParTrack), MEMBER(VarCapCalculator, cParPanel), "C2", "C2"},
+    {MEMBER(VarCapCalculator, cMinTrack), MEMBER(VarCapCalculator, cMinPanel), "Min. Kapazität", "", "Min. Kapazität"},
+    {MEMBER(VarCapCalculator, cMaxTrack), MEMBER(VarCapCalculator, cMaxPanel), "Max. Kapazität", "", "Max. Kapazität"},
+    {MEMBER(VarCapCalculator, cSerTrack), MEMBER(VarCapCalculator, cSerPanel), "C1", "", "C1"},
+    {MEMBER(VarCapCalculator, cParTrack), MEMBER(VarCapCalculator, cParPanel), "C2", "", "C2"},
+}};
+
+const std::array<SpokenRow<VarCapCalculator, ValuePanel>, 3> VarCapCalculator::Results = {{
+    {MEMBER(VarCapCalculator, cMinResPanel), "Min. Kapazität gesamt"},
+    {MEMBER(VarCapCalculator, cMaxResPanel), "Max. Kapazität gesamt"},
+    {MEMBER(VarCapCalculator, cDiffPanel), "Differenz"},
 }};
 
 // The user's move by one; C1's and C2's handlers refresh, so a step at the bound changes nothing.

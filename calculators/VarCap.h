@@ -78,6 +78,7 @@ public:
 
     // The input rows, each slider with its panel, caption and quantity.
     static const std::array<TrackRow<VarCapCalculator>, 4> Tracks;
+    static const std::array<SpokenRow<VarCapCalculator, ValuePanel>, 3> Results;
     // The step buttons, each with its slider and direction.
     static const std::array<StepRow<VarCapCalculator>, 4> Steps;
     // The range buttons, each with its slider and what a position is worth under it.

@@ -48,15 +48,39 @@ class ValuePanel;
 #define MEMBER(Page, member) #member, &Page::member
 
 // A row of a page's input panel: the slider (its range and page size are its member's) and the
-// panel that shows its value, the row's caption with its unit, and the quantity a screen reader
-// calls the slider and the panel by (both UTF-8).
+// panel that shows its value, the row's caption and unit, and the quantity a screen reader calls the
+// slider and the panel by (all UTF-8).
 template <class Page> struct TrackRow {
     const char* name; // the slider's, as its member is called (MEMBER)
     Slider Page::*slider;
     const char* panelName; // the panel's (MEMBER)
     ValuePanel Page::*panel;
-    const char* caption;
+    const char* caption; // without the unit
+    // The unit its caption names in brackets and its panel after the figures. Empty where the row
+    // has none, or where the caption names none (the ranges say the scale): there the page's display
+    // writes the panel's unit, beside its rule for a unit that follows the value (pF/nF, kHz/MHz).
+    const char* unit;
     const char* quantity;
+};
+
+// The caption of `row`'s label: "Abstand [mm]", "Windungszahl".
+template <class Page> std::string CaptionOf(const TrackRow<Page>& row)
+{
+    return *row.unit ? std::string(row.caption) + " [" + row.unit + "]" : std::string(row.caption);
+}
+
+// `figures` as `row`'s panel shows them, in its unit: "1,00  mm" (two spaces, as on every panel).
+template <class Page> std::string InUnitOf(const TrackRow<Page>& row, std::string figures)
+{
+    return *row.unit ? std::move(figures) + "  " + row.unit : std::move(figures);
+}
+
+// A control of a page outside its slider rows (a result or warning panel, a radio group) and what a
+// screen reader calls it (UTF-8).
+template <class Page, class Control> struct SpokenRow {
+    const char* name; // as its member is called (MEMBER)
+    Control Page::*control;
+    const char* spoken;
 };
 
 // The row of `slider` in `rows` (a page's table); nullptr where it has none.

@@ -27,8 +27,8 @@ void BuildCoilPage(Binding& b, QWidget* page)
     MakeLabel(page, "InduktLabel", {208, 57}, QStringLiteral("Induktivität"));
     // Its description says how far to trust the value and what a builder needs next, as tip and for
     // a screen reader; its menu and a shortcut work back from a wished inductance to the turns.
-    ValueLabel* induct =
-        MakeValuePanel(page, NAMED(c, InduktPanel), {276, 53, 73, 21}, Colours::Result, QStringLiteral("Induktivität"));
+    ValueLabel* induct = MakeValuePanel(page, SpokenOf(c, CoilCalculator::Results, &CoilCalculator::InduktPanel),
+                                        {276, 53, 73, 21}, Colours::Result);
     OfferWish(b, induct, Wish::TurnsForInductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     // S: Schwingkreis
     CircuitActions::OfferCarry(b, induct, Carry::Inductance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -46,9 +46,9 @@ void BuildCoilPage(Binding& b, QWidget* page)
         MakeSliderRow(b, rows, columns, row, DefaultFont(), Colours::Input);
 
     MakeLabel(page, "QuellenLabel", {244, 288}, QStringLiteral("Algorithmus nach:"), Font(Family::Arial, 13));
-    MakeRadioGroup(b, page, NAMED(c, ModusRadio), {29, 276, 168, 61}, QStringLiteral("Modus"));
-    MakeRadioGroup(b, page, NAMED(c, QuellenRadio), {360, 276, 281, 61}, QStringLiteral("Algorithmus nach"));
-    ValueLabel* warning = MakeValuePanel(page, NAMED(c, RatioWarningPanel), {160, 360, 297, 29}, Colours::Warning,
-                                         QStringLiteral("Warnung"));
+    MakeRadioGroup(b, page, SpokenOf(c, CoilCalculator::Choices, &CoilCalculator::ModusRadio), {29, 276, 168, 61});
+    MakeRadioGroup(b, page, SpokenOf(c, CoilCalculator::Choices, &CoilCalculator::QuellenRadio), {360, 276, 281, 61});
+    ValueLabel* warning = MakeValuePanel(page, SpokenOf(c, CoilCalculator::Results, &CoilCalculator::RatioWarningPanel),
+                                         {160, 360, 297, 29}, Colours::Warning);
     warning->setFrameStyle(QFrame::Box | QFrame::Plain);
 }

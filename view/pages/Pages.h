@@ -38,7 +38,7 @@ Widgets::SliderRow RowOf(Page& page, Slider Page::*slider, int y, const char* la
     const TrackRow<Page>& track = *TrackOf(Page::Tracks, slider);
     return {y,
             label,
-            track.caption,
+            CaptionOf(track),
             track.quantity,
             {track.panelName, &(page.*track.panel)},
             StepOf(page, slider, -1),
@@ -53,6 +53,17 @@ template <class Page> Widgets::RangeButton RangeOf(Page& page, GroupButton Page:
     for (const RangeRow<Page>& row : Page::Ranges)
         if (row.button == button)
             return {{row.name, &(page.*button)}, rect, row.spoken};
+    return {};
+}
+
+// The control `control` of `rows` (a page's table of the controls outside its slider rows), named and
+// spoken as the table has it; {} where the table has none.
+template <class Page, class Control, class Rows>
+Widgets::SpokenControl<Control> SpokenOf(Page& page, const Rows& rows, Control Page::*control)
+{
+    for (const SpokenRow<Page, Control>& row : rows)
+        if (row.control == control)
+            return {{row.name, &(page.*control)}, row.spoken};
     return {};
 }
 

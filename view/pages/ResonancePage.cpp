@@ -45,7 +45,8 @@ void BuildResonancePage(Binding& b, QWidget* page)
     buildScale(b.form, MakePanel(page, "ScalePanel", {16, 48, 649, 90}, Colours::Input, true));
     MakeLabel(page, "skFLabel", {212, 168}, QStringLiteral("Frequenz"));
     ValueLabel* frequency =
-        MakeValuePanel(page, NAMED(r, skFPanel), {284, 164, 70, 21}, Colours::Result, QStringLiteral("Frequenz"));
+        MakeValuePanel(page, SpokenOf(r, ResonanceCalculator::Results, &ResonanceCalculator::skFPanel),
+                       {284, 164, 70, 21}, Colours::Result);
     OfferWish(b, frequency, Wish::CapacitanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     OfferWish(b, frequency, Wish::InductanceForFrequency, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     // With a capacitor's tuning range shown: the inductance for a band (B), then its turns (W).

@@ -101,6 +101,12 @@ ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect
     return label;
 }
 
+ValueLabel* MakeValuePanel(QWidget* parent, const SpokenControl<ValuePanel>& panel, const QRect& rect,
+                           const QColor& colour)
+{
+    return MakeValuePanel(parent, panel.control, rect, colour, QString::fromUtf8(panel.spoken));
+}
+
 QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range)
 {
     auto* widget = new QToolButton(parent);
@@ -121,9 +127,9 @@ QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& ran
     return widget;
 }
 
-QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group, const QRect& rect,
-                          const QString& spoken)
+QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, const SpokenControl<ChoiceGroup>& spoken, const QRect& rect)
 {
+    const Named<ChoiceGroup>& group = spoken.control;
     auto* box = new QGroupBox(parent);
     box->setObjectName(latin1(group.name));
     box->setGeometry(rect);
@@ -131,7 +137,7 @@ QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group,
     // Narrow margins: the longest item ("Bernd Dahmke: Große Elektronik-Formelsammlung") needs 276 px of 281.
     layout->setContentsMargins(3, 2, 1, 2);
     layout->setSpacing(0);
-    box->setAccessibleName(spoken);
+    box->setAccessibleName(QString::fromUtf8(spoken.spoken));
     Binder::Bind(b, *group.model, box);
     // The group and its items keep the layout's sizes under any desktop style (wider margins or a
     // larger indicator would cut the longest item): drawn like the flat buttons, from the palette.
@@ -145,7 +151,7 @@ ValueLabel* MakeSliderRow(Binding& b, QWidget* parent, const RowColumns& columns
                           const QFont& labelFont, const QColor& panelColour)
 {
     const QString quantity = QString::fromUtf8(row.quantity);
-    MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromUtf8(row.labelText), labelFont);
+    MakeLabel(parent, row.label, {columns.label, row.y + 4}, QString::fromStdString(row.labelText), labelFont);
     ValueLabel* panel =
         MakeValuePanel(parent, row.panel, {columns.panel, row.y, columns.panelWidth, 21}, panelColour, quantity);
     if (row.down.name)

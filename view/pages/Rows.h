@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -33,10 +34,18 @@ template <class M> struct Named {
 #define NAMED(owner, member)                                                                                           \
     (::Widgets::Named<std::remove_reference_t<decltype((owner).member)>>{#member, &(owner).member})
 
+// A model control with what a screen reader calls it, as its page's table has it (SpokenOf).
+template <class M> struct SpokenControl {
+    Named<M> control;
+    const char* spoken = nullptr; // UTF-8
+};
+
 // A lowered read-only panel with centred caption showing `panel`; a screen reader calls it
-// `spoken` and reads its text as its value.
+// `spoken` (or as its page's table has it) and reads its text as its value.
 ValueLabel* MakeValuePanel(QWidget* parent, Named<ValuePanel> panel, const QRect& rect, const QColor& colour,
                            const QString& spoken);
+ValueLabel* MakeValuePanel(QWidget* parent, const SpokenControl<ValuePanel>& panel, const QRect& rect,
+                           const QColor& colour);
 // A latching range button of its model's set, captioned by the model; the caption abbreviates the
 // quantity, so a screen reader gets the whole of it.
 struct RangeButton {
@@ -46,8 +55,7 @@ struct RangeButton {
 };
 QToolButton* MakeRangeButton(Binding& b, QWidget* parent, const RangeButton& range);
 // A radio group without caption, one radio button per item of its model.
-QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, Named<ChoiceGroup> group, const QRect& rect,
-                          const QString& spoken);
+QGroupBox* MakeRadioGroup(Binding& b, QWidget* parent, const SpokenControl<ChoiceGroup>& group, const QRect& rect);
 
 // A row of a calculator's input panel: label, value panel, -1 button, slider, +1 button. The
 // columns are the page's; the label sits 4 px below the row's top. A screen reader calls the slider
@@ -58,7 +66,7 @@ struct RowColumns {
 struct SliderRow {
     int y;
     const char* label;
-    const char* labelText; // UTF-8
+    std::string labelText; // UTF-8
     const char* quantity;  // UTF-8
     Named<ValuePanel> panel;
     Named<GroupButton> down; // no step buttons: {}

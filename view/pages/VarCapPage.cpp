@@ -41,18 +41,19 @@ void BuildVarCapPage(Binding& b, QWidget* page)
         MakeSliderRow(b, capacitor, rangeColumns, row, DefaultFont(), Colours::Input);
 
     MakeLabel(page, "cMinResLabel", {180, 204}, QStringLiteral("Min. Kapazität"));
-    ValueLabel* least = MakeValuePanel(page, NAMED(v, cMinResPanel), {272, 200, 65, 21}, Colours::Result,
-                                       QStringLiteral("Min. Kapazität gesamt"));
+    ValueLabel* least = MakeValuePanel(page, SpokenOf(v, VarCapCalculator::Results, &VarCapCalculator::cMinResPanel),
+                                       {272, 200, 65, 21}, Colours::Result);
     MakeLabel(page, "cMaxResLabel", {180, 236}, QStringLiteral("Max. Kapazität"));
-    ValueLabel* greatest = MakeValuePanel(page, NAMED(v, cMaxResPanel), {272, 232, 65, 21}, Colours::Result,
-                                          QStringLiteral("Max. Kapazität gesamt"));
+    ValueLabel* greatest = MakeValuePanel(page, SpokenOf(v, VarCapCalculator::Results, &VarCapCalculator::cMaxResPanel),
+                                          {272, 232, 65, 21}, Colours::Result);
     // The results carried to the resonance page (K: kleinste, G: größte), and their range shown there
     // (A: Abstimmbereich).
     CircuitActions::OfferCarry(b, least, Carry::LeastCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K));
     CircuitActions::OfferCarry(b, greatest, Carry::GreatestCapacitance, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     CircuitActions::OfferTuningRange(b, {least, greatest}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     MakeLabel(page, "cDiffLabel", {368, 220}, QStringLiteral("Differenz"));
-    MakeValuePanel(page, NAMED(v, cDiffPanel), {424, 216, 65, 21}, Colours::Difference, QStringLiteral("Differenz"));
+    MakeValuePanel(page, SpokenOf(v, VarCapCalculator::Results, &VarCapCalculator::cDiffPanel), {424, 216, 65, 21},
+                   Colours::Difference);
 
     // C1 and C2, each with two range buttons; their captions are bold.
     QFrame* fixed = MakePanel(page, "SerParPanel", {16, 284, 649, 109}, Colours::Panel, true);
