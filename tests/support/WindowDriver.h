@@ -5,6 +5,8 @@
 #include "view/MainWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -39,6 +41,18 @@ protected:
     }
     QString text(const char* panel) const { return find<QLabel>(panel)->text(); }
     void click(const char* button) const { QTest::mouseClick(find<QAbstractButton>(button), Qt::LeftButton); }
+    // The wish dialog once it is open and active (the window system says so: its entry then holds
+    // the focus); nullptr when it never became both.
+    QDialog* dialog() const
+    {
+        QDialog* d = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (d = window->findChild<QDialog*>(QStringLiteral("WishDialog"))) != nullptr; }))
+            return nullptr;
+        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
+            return nullptr;
+        return d;
+    }
     // The user focuses the slider, then presses a key on it.
     void key(const char* slider, Qt::Key k) const
     {

@@ -88,16 +88,6 @@ class TunedCircuitPageTest : public QObject, protected WindowDriver {
         delete menu;
         return entries;
     }
-    QDialog* dialog()
-    {
-        QDialog* d = nullptr;
-        if (!QTest::qWaitFor(
-                [&] { return (d = window->findChild<QDialog*>(QStringLiteral("WishDialog"))) != nullptr; }))
-            return nullptr;
-        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
-            return nullptr;
-        return d;
-    }
 
 private slots:
     void init() { QVERIFY(Open()); }

@@ -61,17 +61,6 @@ class WishDialogTest : public QObject, protected WindowDriver {
         s->setValue(position);
     }
 
-    QDialog* dialog()
-    {
-        QDialog* d = nullptr;
-        if (!QTest::qWaitFor(
-                [&] { return (d = window->findChild<QDialog*>(QStringLiteral("WishDialog"))) != nullptr; }))
-            return nullptr;
-        // Active once the window system says so: the dialog's entry then holds the focus.
-        if (!QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
-            return nullptr;
-        return d;
-    }
     // Types the text into the open dialog, replacing what it shows, and presses Enter.
     void answer(QDialog* d, const QString& typed)
     {
