@@ -30,6 +30,10 @@ configure() {
         return 1
     fi
 }
+# The suite writes nothing under HOME: a test whose X display found no session bus would have
+# D-Bus autolaunch one (the test presets name a bus that is not there, so none is), noted there.
+autolaunched() { ls "$HOME/.dbus/session-bus" 2>/dev/null || true; }
+before=$(autolaunched)
 # The Qt-free core alone first, so that "the core needs no Qt" is checked.
 configure core
 cmake --build --preset core -j"$(nproc)"
@@ -41,4 +45,9 @@ if [ "${CI:-}" = true ]; then
     configure asan
     cmake --build --preset asan -j"$(nproc)"
     ctest --preset asan -j"$(nproc)"
+fi
+if [ "$(autolaunched)" != "$before" ]; then
+    echo "the suite autolaunched a session bus: new in ~/.dbus/session-bus:" >&2
+    comm -13 <(echo "$before") <(autolaunched) >&2
+    exit 1
 fi
