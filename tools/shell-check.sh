@@ -8,8 +8,6 @@ if ! command -v shellcheck >/dev/null; then
     echo "shell-check: skipped: no shellcheck (Debian package shellcheck)" >&2
     exit 77
 fi
-# The Windows scripts are left out until they share tools/lib.sh's chores.
-mapfile -t scripts < <(find tools tests bench .ci -type f \( -name '*.sh' -o -path .ci/run \) \
-    ! -path tools/windows.sh ! -path tools/windows-test.sh | sort)
+mapfile -t scripts < <(find tools tests bench .ci -type f \( -name '*.sh' -o -path .ci/run \) | sort)
 shellcheck -x "${scripts[@]}"
 echo "shell-check: ${#scripts[@]} scripts, no finding"

@@ -8,6 +8,7 @@
 # Usage: tools/windows-test.sh BUILD STAGE SETUP.exe
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/lib.sh
 build=$(realpath "$1") stage=$(realpath "$2") setup=$(realpath "$3")
 shots=$build/screenshots
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEARCH=win64
@@ -18,22 +19,17 @@ export XDG_CACHE_HOME=$build/xdg/cache XDG_CONFIG_HOME=$build/xdg/config XDG_DAT
 export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
 # The tests draw with the font engine the program chooses for itself on Windows (app/main.cpp).
 export QT_QPA_PLATFORM=windows:fontengine=freetype
-tools/locales.sh de_DE.UTF-8
+tools/deps.sh --for "to test tirafon for Windows" --locale de_DE.UTF-8
 # What is under HOME now, to compare at the end (the cache of the Qt for Windows aside).
 home_before=$(find "$HOME" -path "$HOME/.cache/tirafon" -prune -o -printf '%p %T@\n' 2>/dev/null | sort)
 
-started=()
 cleanup() {
-    local pid
-    for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
     wineserver -k 2>/dev/null || true
+    stop_started
 }
 trap cleanup EXIT
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-read -r -t 30 display <&3
-started+=($!)
-export DISPLAY=:$display
+start_xvfb "$build"
 rm -rf "$WINEPREFIX" "$shots" "$build/xdg"
 mkdir -p "$shots" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 wineboot -i >/dev/null 2>&1
@@ -73,7 +69,7 @@ echo "== Qt tests under wine"
 # it does not reach the guide (not looked into further; the rest of that case passes).
 left_out=" ResonancePageTest:coloursAreExactAndTextIsAntialiased UserAidsTest:faultMessageKeepsF1AndCopy "
 # Every Qt test CMake builds for Windows (it leaves out those of the Linux desktop).
-for name in $(cd "$build" && ls *Test.exe *_test.exe | sed 's/\.exe$//' | LC_ALL=C sort); do
+for name in $(find "$build" -maxdepth 1 \( -name '*Test.exe' -o -name '*_test.exe' \) -printf '%f\n' | sed 's/\.exe$//' | LC_ALL=C sort); do
     functions=()
     if [[ $left_out == *" $name:"* ]]; then
         for function in $(run "$name.exe" -functions 2>/dev/null | tr -d '\r' | sed 's/()$//'); do
@@ -92,8 +88,8 @@ program_files=$WINEPREFIX/drive_c/"Program Files"
 code=0
 wine "$setup" /S || code=$?
 installed=$program_files/tirafon
-[ "$code" = 0 ] && [ -e "$installed/tirafon.exe" ] && [ -e "$installed/doc/anleitung.md" ] &&
-    [ -e "$installed/licenses/Qt-LGPL-3.0.txt" ] || { echo "  not installed (exit code $code)"; code=1; }
+{ [ "$code" = 0 ] && [ -e "$installed/tirafon.exe" ] && [ -e "$installed/doc/anleitung.md" ] &&
+    [ -e "$installed/licenses/Qt-LGPL-3.0.txt" ]; } || { echo "  not installed (exit code $code)"; code=1; }
 result "install (/S)" "$code"
 
 # Every file of the prefix but the registry with its time, and every registry key.
@@ -103,7 +99,7 @@ snapshot_files() { (cd "$WINEPREFIX" && find . -type f ! -name '*.reg' -printf '
 # classes, where wine's display driver notes the date of its driver whenever a session starts.
 snapshot_keys() {
     cat "$WINEPREFIX"/*.reg | awk '/^\[/ { key = $0; sub(/ [0-9]+$/, "", key); next } /^(#|$)/ { next } { print key " " $0 }' |
-        grep -v -E '^\[System\\\\(CurrentControlSet|ControlSet001)\\\\Control\\\\Class\\\\' | sort
+        grep -v -E '^\[System\\\\(CurrentControlSet|ControlSet001)\\\\Control\\\\Class\\\\.' | sort
 }
 wineserver -w
 before_files=$(snapshot_files) before_keys=$(snapshot_keys)
@@ -156,20 +152,21 @@ wine "$installed/uninstall.exe" /S || code=$?
 wineserver -w
 for _ in $(seq 20); do [ -e "$installed" ] || break; sleep 0.5; done # the uninstaller runs from a copy
 left=$(find "$program_files" -mindepth 1 -maxdepth 1 -iname '*tirafon*' | head -n1)
-[ -z "$left" ] && [ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/tirafon.lnk" ] ||
+{ [ -z "$left" ] && [ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/tirafon.lnk" ]; } ||
     { echo "  left behind: ${left:-the Start-menu entry}"; code=1; }
 result "uninstall (/S): nothing left in Program Files" "$code"
 
 # The installer's cases, each from a prefix as the last left it. win PATH: a Windows path's file here.
-win() { echo "$WINEPREFIX/drive_c/${1#C:\\}" | tr '\\' /; }
+win() { local path=${1#C:\\}; echo "$WINEPREFIX/drive_c/${path//\\//}"; }
 setup_run() { local code=0; wine "$setup" "$@" >/dev/null 2>&1 || code=$?; wineserver -w; return "$code"; }
 uninstall_run() { wine "$1" /S >/dev/null 2>&1 || true; wineserver -w; }
 registry() { wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tirafon' /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
-expect() { # NAME CONDITION…
+expect() { # NAME COMMAND…: passed where COMMAND succeeds
     local name=$1; shift
     if "$@"; then result "$name" 0; else result "$name" 1; fi
 }
 installed_in() { [ -e "$(win "$1")/tirafon.exe" ] && [ -e "$(win "$1")/platforms/qwindows.dll" ]; }
+only_in() { installed_in "$1" && [ ! -e "$program_files/tirafon" ]; } # FOLDER: installed there, not in Program Files
 
 echo "== the installer's cases"
 code=0
@@ -180,16 +177,15 @@ result "manifests of installer and program: per-monitor DPI awareness, Windows 1
 # /D= names the folder; the uninstall entry notes it with the program's size.
 custom='C:\Tools\tirafon'
 setup_run /S "/D=$custom" || true
-expect "install (/S /D=$custom) goes there, not to Program Files" \
-    eval 'installed_in "$custom" && [ ! -e "$program_files/tirafon" ]'
+expect "install (/S /D=$custom) goes there, not to Program Files" only_in "$custom"
 size=$(registry EstimatedSize)
-expect "uninstall entry: InstallLocation $custom, EstimatedSize ($size)" \
-    eval '[ "$(registry InstallLocation)" = "$custom" ] && [ -n "$size" ] && [ $((size)) -gt 10000 ]'
+ok=0
+{ [ "$(registry InstallLocation)" = "$custom" ] && [ -n "$size" ] && [ $((size)) -gt 10000 ]; } || ok=1
+result "uninstall entry: InstallLocation $custom, EstimatedSize ($size)" "$ok"
 # An upgrade without /D= goes where the installed copy is.
 rm -f "$(win "$custom")/tirafon.exe"
 setup_run /S || true
-expect "upgrade (/S) into the installed copy's folder $custom" \
-    eval 'installed_in "$custom" && [ ! -e "$program_files/tirafon" ]'
+expect "upgrade (/S) into the installed copy's folder $custom" only_in "$custom"
 
 # A running tirafon: the installer waits for it, and silently gives up without touching a file.
 (env -u QT_QPA_PLATFORM wine "$(win "$custom")/tirafon.exe" >/dev/null 2>&1 &)
@@ -197,13 +193,16 @@ for _ in $(seq 60); do xdotool search --name '^  TIRAFON$' >/dev/null 2>&1 && br
 before=$(find "$(win "$custom")" -type f -printf '%p %T@\n' | sort)
 code=0
 wine "$setup" /S >/dev/null 2>&1 || code=$?
-expect "install while tirafon runs: refused (exit code $code), no file changed" \
-    eval '[ "$code" != 0 ] && [ "$before" = "$(find "$(win "$custom")" -type f -printf "%p %T@\n" | sort)" ]'
+after=$(find "$(win "$custom")" -type f -printf '%p %T@\n' | sort)
+ok=0
+{ [ "$code" != 0 ] && [ "$before" = "$after" ]; } || ok=1
+result "install while tirafon runs: refused (exit code $code), no file changed" "$ok"
 wineserver -k 2>/dev/null || true
 wineserver -w
 uninstall_run "$(win "$custom")/uninstall.exe"
-expect "uninstall from $custom: the folder gone, the entry too" \
-    eval '[ ! -e "$(win "$custom")" ] && [ -z "$(registry InstallLocation)" ]'
+ok=0
+{ [ ! -e "$(win "$custom")" ] && [ -z "$(registry InstallLocation)" ]; } || ok=1
+result "uninstall from $custom: the folder gone, the entry too" "$ok"
 
 # Into a folder that already holds a user's files: they stay when tirafon goes, and the folder too.
 shared='C:\Werkzeuge'
@@ -253,8 +252,9 @@ code=0
 setup_run /S || code=$?
 wine winecfg -v win10 >/dev/null 2>&1 || true
 wineserver -w
-expect "install on Windows 8.1: refused (exit code $code), nothing installed" \
-    eval '[ "$code" != 0 ] && [ ! -e "$program_files/tirafon" ]'
+ok=0
+{ [ "$code" != 0 ] && [ ! -e "$program_files/tirafon" ]; } || ok=1
+result "install on Windows 8.1: refused (exit code $code), nothing installed" "$ok"
 
 wineserver -k 2>/dev/null || true
 wineserver -w

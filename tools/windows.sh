@@ -13,6 +13,7 @@
 # TIRAFON_WINDOWS_JOBS the parallel jobs of the builds (default: the cores, at most 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/lib.sh
 root=$PWD
 
 usage() { echo "usage: tools/windows.sh [--test] [--qt-only]" >&2; exit 2; }
@@ -50,15 +51,13 @@ if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
     if compgen -G "$debian13/src/tirafon/dist/tirafon-*" >/dev/null; then
         mkdir -p dist
         cp "$debian13"/src/tirafon/dist/tirafon-*-windows-x86_64.zip* "$debian13"/src/tirafon/dist/tirafon-*-setup.exe* dist/
-        ls -l dist/tirafon-*-windows-x86_64.zip* dist/tirafon-*-setup.exe* | awk '{print "  " $9 ": " $5 " bytes"}'
+        stat -c '  %n: %s bytes' dist/tirafon-*-windows-x86_64.zip* dist/tirafon-*-setup.exe*
     fi
     exit "$code"
 fi
 
 cache=${TIRAFON_WINDOWS_CACHE:-$HOME/.cache/tirafon/windows}
 toolchain=$root/tools/mingw-w64-x86_64.cmake
-sudo=""
-[ "$(id -u)" = 0 ] || sudo=sudo
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine nsis zip
                   ninja-build perl dpkg-dev xz-utils xvfb xauth xdotool x11-apps x11-utils netpbm python3
                   fonts-liberation fonts-dejavu-core qt6-translations-l10n)
@@ -87,38 +86,23 @@ qt_description() {
 }
 qt_cached() { [ -e "$cache/qt-$1/.tirafon-ready" ] && [ "$(cat "$cache/qt-$1/.tirafon-ready")" = "$(qt_description)" ]; }
 
-# The apt sources of this machine, each "URI suite" of a Debian archive (deb822 files and one-line
-# entries alike), for the deb-src list below.
-apt_sources() {
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '
-        function flush(i, j) { if (deb) for (i in uris) for (j in suites) print uris[i], suites[j]
-                               deb = 0; delete uris; delete suites }
-        /^[[:space:]]*$/ { flush(); next }
-        /^Types:/ { deb = ($0 ~ /[[:space:]]deb([[:space:]]|$)/) }
-        /^URIs:/ { for (i = 2; i <= NF; i++) uris[i] = $i }
-        /^Suites:/ { for (i = 2; i <= NF; i++) suites[i] = $i }
-        END { flush() }' || true
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-        awk '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ } print $i, $(i + 1) }' || true
-}
-
 # Debian's Qt source of exactly the host tools' version, fetched with an apt list of its own in a
-# folder of its own (this machine's apt sources stay as they are), and unpacked into the cache.
+# folder of its own (this machine's apt sources stay as they are): a deb-src line for each suite
+# the machine installs from (no security suite), and unpacked into the cache.
 fetch_qt_source() {
-    local version=$1 apt=$cache/apt uri suite
+    local version=$1 apt=$cache/apt
     rm -rf "$cache/src" "$apt"
     mkdir -p "$cache/src" "$apt/lists/partial" "$apt/parts"
-    apt_sources | sort -u | while read -r uri suite; do
-        case $suite in *security*) continue ;; esac
-        echo "deb-src $uri $suite main"
-    done >"$apt/sources.list"
+    apt_sources | awk '$1 == "deb" && $3 !~ /security/ { print "deb-src", $2, $3, "main" }' | sort -u >"$apt/sources.list"
     [ -s "$apt/sources.list" ] || { echo "no Debian apt source found in /etc/apt" >&2; exit 1; }
     local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
                    -o Dir::State::Lists="$apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=
                    -o APT::Sandbox::User=root)
-    apt-get "${options[@]}" update -qq >"$cache/source.log" 2>&1 &&
-        (cd "$cache/src" && apt-get "${options[@]}" source -qq "qt6-base=$version" >>"$cache/source.log" 2>&1) ||
-        { tail -n 20 "$cache/source.log" >&2; exit 1; }
+    if ! { apt-get "${options[@]}" update -qq >"$cache/source.log" 2>&1 &&
+        (cd "$cache/src" && apt-get "${options[@]}" source -qq "qt6-base=$version" >>"$cache/source.log" 2>&1); }; then
+        tail -n 20 "$cache/source.log" >&2
+        exit 1
+    fi
     rm -rf "$apt" "$cache"/src/*.tar.* "$cache"/src/*.dsc
 }
 
@@ -131,7 +115,8 @@ if $fetch; then
     step "Debian packages"
     tools/deps.sh "${windows_packages[@]}"
     # A newer Qt in Debian (a point release) replaces the host tools and then the Qt for Windows.
-    $sudo apt-get install -y -qq --only-upgrade --no-install-recommends qt6-base-dev qt6-base-dev-tools \
+    root_do "tools/windows.sh takes Debian's newest Qt point release" \
+        apt-get install -y -qq --only-upgrade --no-install-recommends qt6-base-dev qt6-base-dev-tools \
         qt6-translations-l10n >/dev/null
     version=$(qt_source_version)
     if ! qt_cached "$version" && ! compgen -G "$cache/src/qt6-base-*/.tirafon-$version" >/dev/null; then
@@ -176,8 +161,10 @@ build_qt() {
     qt_cached "$qt_version" && return
     local build=$cache/build-qt log=$cache/qt-build.log src
     src=$(find "$cache/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' 2>/dev/null | head -n1)
-    [ -n "$src" ] && [ -e "$src/.tirafon-$qt_version" ] ||
-        { echo "no qt6-base $qt_version source in $cache/src: run tools/windows.sh with the network" >&2; exit 1; }
+    if [ -z "$src" ] || [ ! -e "$src/.tirafon-$qt_version" ]; then
+        echo "no qt6-base $qt_version source in $cache/src: run tools/windows.sh with the network" >&2
+        exit 1
+    fi
     step "Qt $qt_version for Windows from Debian's qt6-base source (once; log: $log)"
     rm -rf "$build" "$TIRAFON_WINDOWS_QT"
     local flags
@@ -291,17 +278,19 @@ licenses() { # STAGE
     cp /usr/share/doc/fonts-dejavu-core/copyright "$dir/fonts-dejavu.txt"
     cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$dir/gcc-runtime.txt"
     cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$dir/mingw-w64-winpthreads.txt"
-    for name in $(cat "$dir"/*.txt | grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]' | sort -u); do
-        cp "$name" "$dir/$(basename "$name").txt"
-    done
+    grep -o -h '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]' "$dir"/*.txt | sort -u |
+        while read -r name; do cp "$name" "$dir/$(basename "$name").txt"; done
     sed -i 's#/usr/share/common-licenses/\([A-Za-z0-9.+-]*[A-Za-z0-9+]\)#licenses\\\1.txt#g' "$dir"/*.txt
-    local common
-    common=$(cd "$dir" && ls | grep -v -e '^Qt-' -e '^fonts-' -e '^gcc-' -e '^mingw-' | sed 's/\.txt$//' | paste -sd, | sed 's/,/, /g')
+    local common="" file
+    for file in "$dir"/*.txt; do
+        name=$(basename "$file" .txt)
+        case $name in Qt-* | fonts-* | gcc-* | mingw-*) ;; *) common+="${common:+, }$name" ;; esac
+    done
     cat >"$dir/README.txt" <<TEXT
 tirafon $version is free software under the MIT licence (LICENSE).
 
 It is linked dynamically against Qt $(qt_upstream) (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll and the
-plug-ins platforms/qwindows.dll and styles/$(cd "$1/styles" && ls | paste -sd' ')), used under the GNU LGPL 3
+plug-ins platforms/qwindows.dll and styles/$(cd "$1/styles" && echo *)), used under the GNU LGPL 3
 (Qt-LGPL-3.0.txt, which adds to Qt-GPL-3.0.txt); the licences of the code bundled into Qt are in
 Qt-copyright.txt. translations/qtbase_de.qm is Qt's German translation from Debian's package
 qt6-translations-l10n $(dpkg-query -W -f='${Version}' qt6-translations-l10n) (same licences).
@@ -341,9 +330,9 @@ check_stage() { # STAGE
         done
     done
     grep -l '/usr/share/common-licenses' "$dir"/*.txt >/dev/null 2>&1 && faults+=("a licence points into /usr/share/common-licenses")
-    for name in $(grep -o -h 'licenses\\[A-Za-z0-9.+-]*\.txt' "$dir"/*.txt | sort -u); do
+    while read -r name; do
         [ -e "$dir/${name#licenses\\}" ] || faults+=("$name named but missing")
-    done
+    done < <(grep -o -h 'licenses\\[A-Za-z0-9.+-]*\.txt' "$dir"/*.txt | sort -u)
     for name in $(cd "$dir" && ls); do
         [ "$name" = README.txt ] || grep -q -F "${name%.txt}" "$dir/README.txt" || faults+=("README.txt does not name $name")
     done
@@ -357,13 +346,15 @@ check_stage() { # STAGE
 
 build=$root/build/windows
 package "$build" "$root/dist" "$($test && echo ON || echo OFF)"
-ls -l dist/tirafon-"$version"-* | awk '{print "  " $9 ": " $5 " bytes"}'
+stat -c '  %n: %s bytes' dist/tirafon-"$version"-*
 step "Built in $(($(date +%s) - start)) s"
 $test || exit 0
 # The same commit built again in another folder: the same zip and installer, byte for byte.
 step "tirafon $version for Windows again, elsewhere: the same bytes?"
 package "$root/build/windows-again" "$root/build/windows-again/dist" OFF
-code=0
-(cd dist && sha256sum -c "$root/build/windows-again/dist/"*.sha256) || code=$?
-[ "$code" = 0 ] && echo "  passed: zip and installer reproducible" || { echo "  FAILED: zip and installer reproducible"; exit 1; }
+if ! (cd dist && sha256sum -c "$root/build/windows-again/dist/"*.sha256); then
+    echo "  FAILED: zip and installer reproducible"
+    exit 1
+fi
+echo "  passed: zip and installer reproducible"
 exec tools/windows-test.sh "$build" "$build/stage/tirafon-$version" "dist/tirafon-$version-setup.exe"
