@@ -13,6 +13,8 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+#include <vector>
+
 namespace {
 
 // The focus frame, in the selection's blue, one pixel inside the edge.
@@ -32,7 +34,13 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option); slider && control == CC_Slider) {
+            QStyleOptionSlider same = *slider;
+            same.palette = samePalette(slider->palette);
+            QProxyStyle::drawComplexControl(control, &same, painter, widget);
+        } else {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
         if (control != CC_Slider || !(option->state & State_HasFocus))
             return;
         painter->save();
@@ -41,6 +49,20 @@ public:
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
         painter->restore();
+    }
+
+private:
+    // Qt gives every widget inside a panel of its own colours a palette object of its own, and the
+    // desktop's style keeps the pictures of a slider it has drawn (groove, its filled part, handle)
+    // by the palette object: ten sliders kept ten sets, 186 KB. Drawn with one palette object per
+    // set of colours, sliders of one size and state share theirs.
+    static const QPalette& samePalette(const QPalette& palette)
+    {
+        static std::vector<QPalette> palettes;
+        for (const QPalette& known : palettes)
+            if (known == palette)
+                return known;
+        return palettes.emplace_back(palette);
     }
 };
 
