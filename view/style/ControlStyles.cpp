@@ -37,6 +37,9 @@ public:
         if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option); slider && control == CC_Slider) {
             QStyleOptionSlider same = *slider;
             same.palette = samePalette(slider->palette);
+            // The group it is drawn in (window inactive, slider disabled) is the slider's own: the
+            // shared object keeps whichever group it was made with.
+            same.palette.setCurrentColorGroup(slider->palette.currentColorGroup());
             QProxyStyle::drawComplexControl(control, &same, painter, widget);
         } else {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -55,7 +58,8 @@ private:
     // Qt gives every widget inside a panel of its own colours a palette object of its own, and the
     // desktop's style keeps the pictures of a slider it has drawn (groove, its filled part, handle)
     // by the palette object: ten sliders kept ten sets, 186 KB. Drawn with one palette object per
-    // set of colours, sliders of one size and state share theirs.
+    // set of colours (equal palettes: equal colours in every group), sliders of one size and state
+    // share theirs.
     static const QPalette& samePalette(const QPalette& palette)
     {
         static std::vector<QPalette> palettes;
