@@ -80,5 +80,15 @@ void ControlStylesTest::sliderDrawnAsTheDesktopStyleDraws()
     QCOMPARE(draw(SliderStyle(), slider, own, group), draw(QApplication::style(), slider, own, group));
 }
 
-QTEST_MAIN(ControlStylesTest)
+// Fusion as the desktop's style on every platform (the slider style draws over the desktop's
+// style as the platform names it, or as QT_STYLE_OVERRIDE does): the style that keeps a slider's
+// pictures by its palette. Windows' own draws through the system's theme, and under wine it drew
+// the same slider twice in a row differently.
+int main(int argc, char* argv[])
+{
+    qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    QApplication app(argc, argv);
+    ControlStylesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ControlStylesTest.moc"

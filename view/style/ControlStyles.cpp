@@ -58,13 +58,13 @@ private:
     // Qt gives every widget inside a panel of its own colours a palette object of its own, and the
     // desktop's style keeps the pictures of a slider it has drawn (groove, its filled part, handle)
     // by the palette object: ten sliders kept ten sets, 186 KB. Drawn with one palette object per
-    // set of colours (equal palettes: equal colours in every group), sliders of one size and state
-    // share theirs.
+    // set of colours (equal colours in every group, set by the same roles), sliders of one size and
+    // state share theirs.
     static const QPalette& samePalette(const QPalette& palette)
     {
         static std::vector<QPalette> palettes;
         for (const QPalette& known : palettes)
-            if (known == palette)
+            if (known == palette && known.resolveMask() == palette.resolveMask())
                 return known;
         return palettes.emplace_back(palette);
     }
